@@ -1,0 +1,45 @@
+#include "StartupGuard.h"
+#include "SystemColors.h"
+#include "TApplication.h"
+#include "UnitMain.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    initializeUnitMain();
+
+    if (!displayLooksAvailable()) {
+        std::fprintf(stderr, "torvi4islem: no display to show the window on (DISPLAY is not "
+                             "set); the program ends.\n");
+        return 1;
+    }
+    installStartupGuard();
+
+    QApplication qtApplication(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("torvi4islem"));
+    QApplication::setApplicationVersion(QStringLiteral(TORVI_VERSION));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setPalette(classicPalette());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/torvi4islem.png")));
+    qInstallMessageHandler(nullptr);
+
+    try {
+        TApplication Application;
+        Application.Initialize();
+        Application.MainFormOnTaskbar = true;
+        Application.Title = QStringLiteral("Torvi 4 İşlem Alıştırması");
+        Application.CreateForm(MForm);
+        Application.Run();
+        MForm = nullptr;
+    } catch (const std::exception &e) {
+        reportStartupError(e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace drill {
+
+// Plain decimal, the same on every locale: a hyphen-minus for negatives, no leading zeros,
+// no plus sign, no blanks, no grouping.
+std::u16string intToStr(std::int64_t value);
+
+} // namespace drill

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs from Debian's archive whatever of the named package set is missing.
+#   install-deps.sh run    what building and starting the program needs
+#   install-deps.sh test   that, plus what the tests need
+set -euo pipefail
+
+runPackages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    fonts-dejavu-core
+)
+testPackages=(
+    "${runPackages[@]}"
+    libgtest-dev
+    xvfb xauth xdotool x11-utils libx11-dev
+    binutils-mingw-w64-x86-64
+)
+
+case "${1:-}" in
+run) wanted=("${runPackages[@]}") ;;
+test) wanted=("${testPackages[@]}") ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    asRoot=()
+elif command -v sudo >/dev/null 2>&1; then
+    asRoot=(sudo)
+else
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Run this command as root, or install sudo." >&2
+    exit 1
+fi
+
+echo "Installing from Debian: ${missing[*]}"
+"${asRoot[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${asRoot[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+// The classic desktop colours the window is drawn in. On Windows these would be the user's own
+// system colours; elsewhere they are the classic Windows defaults.
+enum class SystemColor {
+    btnFace,
+    inactiveCaption,
+    gradientInactiveCaption,
+    infoBk,
+    gradientActiveCaption,
+    menuBar,
+    window,
+    windowText,
+    highlight,
+    highlightText,
+    grayText,
+};
+
+QColor systemColor(SystemColor color);
+
+// Fixed colours of the class library that are not system colours.
+inline const QColor clMoneyGreen{192, 220, 192};
+inline const QColor clSkyBlue{166, 202, 240};
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clRed{255, 0, 0};
+
+// An application palette made of the system colours, for the classic unthemed look.
+QPalette classicPalette();

@@ -1,0 +1,75 @@
+#include "SystemColors.h"
+#include "UnitMain.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <limits>
+
+namespace {
+
+QFont tahoma(int pixelHeight)
+{
+    // Pixel heights cannot be written in a form definition, so the fonts are set here.
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void paintOwnBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setEditColours(QLineEdit *edit, const QColor &base, const QColor &text)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    edit->setPalette(palette);
+}
+
+} // namespace
+
+void TMForm::applyLook()
+{
+    // A tool window's frame: title and close button only, and a size that never changes.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(429, 307);
+    setFont(tahoma(11));
+
+    paintOwnBackground(this, systemColor(SystemColor::btnFace));
+    paintOwnBackground(grpSayilar, clMoneyGreen);
+    paintOwnBackground(GroupBox2, systemColor(SystemColor::inactiveCaption));
+    paintOwnBackground(GroupBox3, systemColor(SystemColor::gradientInactiveCaption));
+    paintOwnBackground(GroupBox1, systemColor(SystemColor::infoBk));
+    paintOwnBackground(PP, clSkyBlue);
+
+    const QColor windowText = systemColor(SystemColor::windowText);
+    setEditColours(eSayi1, systemColor(SystemColor::window), windowText);
+    setEditColours(eSayi2, systemColor(SystemColor::window), windowText);
+    setEditColours(eSonuc, systemColor(SystemColor::gradientActiveCaption), windowText);
+    setEditColours(eCevap, systemColor(SystemColor::infoBk), windowText);
+    setEditColours(eDogru, systemColor(SystemColor::menuBar), clBlue);
+    setEditColours(eYanlis, systemColor(SystemColor::menuBar), clRed);
+    eSonuc->setFont(tahoma(35));
+    eCevap->setFont(tahoma(35));
+    eDogru->setFont(tahoma(11));
+    eYanlis->setFont(tahoma(11));
+
+    // No edit box limits its length.
+    for (QLineEdit *edit : {eSayi1, eSayi2, eSonuc, eDogru, eYanlis, eCevap}) {
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    }
+
+    // Labels size themselves to their captions.
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6}) {
+        label->resize(label->sizeHint());
+    }
+}
