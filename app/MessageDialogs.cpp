@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -34,7 +35,13 @@ void runWithOneOkButton(QMessageBox &box)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     box.exec();
+    // The window that was active before is active again, its focus where it was; without a
+    // window manager nothing else would see to it.
+    if (previouslyActive != nullptr) {
+        previouslyActive->activateWindow();
+    }
 }
 
 } // namespace

@@ -31,7 +31,10 @@ bool displayLooksAvailable()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-void installStartupGuard() { qInstallMessageHandler(fatalToExitCode); }
+void installStartupGuard()
+{
+    qInstallMessageHandler(fatalToExitCode);
+}
 
 void reportStartupError(const char *message)
 {

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 
-TApplication::~TApplication() { delete mainForm_; }
+TApplication::~TApplication()
+{
+    delete mainForm_;
+}
 
 void TApplication::CreateForm(TMForm *&form)
 {
@@ -27,7 +30,10 @@ int TApplication::Run()
     return QApplication::exec();
 }
 
-void TApplication::ShowMessage(const QString &text) { showMessageDialog(Title, text); }
+void TApplication::ShowMessage(const QString &text)
+{
+    showMessageDialog(Title, text);
+}
 
 void TApplication::ShowException(const QString &message)
 {

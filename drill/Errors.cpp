@@ -23,8 +23,14 @@ void appendUtf8(std::string &out, char32_t codePoint)
     }
 }
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 } // namespace
 
@@ -50,8 +56,7 @@ std::string toUtf8(std::u16string_view text)
 
 Exception::Exception(std::u16string message)
     : message_(std::move(message)), utf8Message_(toUtf8(message_))
-{
-}
+{}
 
 EDivByZero::EDivByZero() : EIntError(std::u16string(divByZeroMessage)) {}
 

@@ -43,7 +43,8 @@ std::optional<std::int32_t> tryStrToInt(std::u16string_view text)
     if (pos < end && (text[pos] == u'$' || text[pos] == u'x' || text[pos] == u'X')) {
         base = 16;
         pos += 1;
-    } else if (pos + 1 < end && text[pos] == u'0' && (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
+    } else if (pos + 1 < end && text[pos] == u'0' &&
+               (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
         base = 16;
         pos += 2;
     }

@@ -11,7 +11,8 @@ enum class Verdict { right, wrong };
 
 inline constexpr std::u16string_view verdictPrefix = u"CEVABINIZ:";
 inline constexpr std::u16string_view rightSuffix = u" Tebrikler... \u0130\u015Flem Do\u011Fru!";
-inline constexpr std::u16string_view wrongSuffix = u" Maalesef... \u0130\u015Flem Yanl\u0131\u015F!";
+inline constexpr std::u16string_view wrongSuffix =
+    u" Maalesef... \u0130\u015Flem Yanl\u0131\u015F!";
 
 // Right only when the answer is, code unit for code unit, the shown result: no trimming, no
 // case folding, no reading as numbers.

@@ -13,13 +13,27 @@ TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
 void TForm::setVisible(bool visible)
 {
-    if (visible && centreOnFirstShow_ && isWindow() && !isVisible()) {
+    const bool firstShowing = visible && centreOnFirstShow_ && isWindow() && !isVisible();
+    if (firstShowing) {
         centreOnFirstShow_ = false;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            move(desktopCentrePosition(screen->virtualGeometry(), frameGeometry().size()));
-        }
+        centreOnDesktop();
     }
     QWidget::setVisible(visible);
+    // Some platforms know the frame only once the window exists; place it again by its size.
+    if (firstShowing) {
+        centreOnDesktop();
+    }
+}
+
+void TForm::centreOnDesktop()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QPoint target =
+            desktopCentrePosition(screen->virtualGeometry(), frameGeometry().size());
+        if (frameGeometry().topLeft() != target) {
+            move(target);
+        }
+    }
 }
 
 void TForm::watchControlKeys()

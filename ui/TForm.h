@@ -28,6 +28,7 @@ protected:
 
 private:
     bool moveFocusAmongSiblings(QWidget *from, bool forward);
+    void centreOnDesktop();
 
     bool centreOnFirstShow_ = true;
 };

@@ -20,7 +20,10 @@ void initializeUnitMain()
 
 namespace {
 
-QString toQString(const std::u16string &text) { return QString::fromStdU16String(text); }
+QString toQString(const std::u16string &text)
+{
+    return QString::fromStdU16String(text);
+}
 
 // A push button's caption holds one digit; anything but a push button is a wrong binding.
 void appendFirstCharacterOfCaption(QObject *sender, QLineEdit *edit)
@@ -73,13 +76,25 @@ void TMForm::bDogruMuClick(QObject * /*Sender*/)
     setEditText(eYanlis, toQString(drill::intToStr(drillState.YanlisSayisi)));
 }
 
-void TMForm::PreSayilar1(QObject *Sender) { appendFirstCharacterOfCaption(Sender, eSayi1); }
+void TMForm::PreSayilar1(QObject *Sender)
+{
+    appendFirstCharacterOfCaption(Sender, eSayi1);
+}
 
-void TMForm::PreSayilar2(QObject *Sender) { appendFirstCharacterOfCaption(Sender, eSayi2); }
+void TMForm::PreSayilar2(QObject *Sender)
+{
+    appendFirstCharacterOfCaption(Sender, eSayi2);
+}
 
-void TMForm::ts1Click(QObject * /*Sender*/) { setEditText(eSayi1, QString()); }
+void TMForm::ts1Click(QObject * /*Sender*/)
+{
+    setEditText(eSayi1, QString());
+}
 
-void TMForm::ts2Click(QObject * /*Sender*/) { setEditText(eSayi2, QString()); }
+void TMForm::ts2Click(QObject * /*Sender*/)
+{
+    setEditText(eSayi2, QString());
+}
 
 void TMForm::bDogruMuClick()
 {

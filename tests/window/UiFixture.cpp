@@ -1,0 +1,192 @@
+#include "UiFixture.h"
+
+#include "SystemColors.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+SeenDialog describe(QMessageBox *box)
+{
+    SeenDialog seen;
+    seen.caption = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    const QList<QAbstractButton *> buttons = box->buttons();
+    for (QAbstractButton *b : buttons) {
+        seen.buttons << b->text();
+    }
+    if (buttons.size() == 1) {
+        seen.defaultIsOnlyButton = box->defaultButton() == buttons.front();
+        seen.escapeIsOnlyButton = box->escapeButton() == buttons.front();
+    }
+    return seen;
+}
+
+void closeDialog(QMessageBox *box, CloseBy closeBy)
+{
+    switch (closeBy) {
+    case CloseBy::enter:
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+    case CloseBy::escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case CloseBy::space:
+        if (QAbstractButton *focused = qobject_cast<QAbstractButton *>(box->focusWidget())) {
+            QTest::keyClick(focused, Qt::Key_Space);
+        }
+        break;
+    case CloseBy::clickOk:
+        if (!box->buttons().isEmpty()) {
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        }
+        break;
+    }
+    // A box that did not close would hang the test; fail loudly instead.
+    if (box->isVisible()) {
+        box->done(0);
+        QFAIL("the dialog did not close as asked");
+    }
+}
+
+} // namespace
+
+void prepareUiTestApplication()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+UiFixture::UiFixture()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^UiFixture:")));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setPalette(classicPalette());
+    initializeUnitMain();
+    drillState = {};
+    application_.Title = QStringLiteral("Torvi 4 İşlem Alıştırması");
+    application_.CreateForm(MForm);
+    form_ = MForm;
+    form_->show();
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_)) {
+        qWarning("UiFixture: the main window did not become active");
+    }
+    watchdog_ = new QTimer(form_);
+    QObject::connect(watchdog_, &QTimer::timeout, form_, [this] { closeUnexpectedDialog(); });
+    watchdog_->start(50);
+}
+
+UiFixture::~UiFixture()
+{
+    watchdog_->stop();
+    MForm = nullptr;
+}
+
+void UiFixture::closeUnexpectedDialog()
+{
+    if (expecting_) {
+        return;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        qWarning("UiFixture: an unexpected dialog opened: %s",
+                 box != nullptr ? qPrintable(box->text()) : qPrintable(modal->windowTitle()));
+        modal->close();
+    }
+}
+
+QString UiFixture::text(const char *editName) const
+{
+    return control<QLineEdit>(editName)->text();
+}
+
+void UiFixture::setText(const char *editName, const QString &text)
+{
+    control<QLineEdit>(editName)->setText(text);
+}
+
+namespace {
+
+// Outlives the call that arms it, since a timer may still be pending when the call returns.
+struct DialogWatch {
+    QList<SeenDialog> seen;
+    bool polling = true;
+    CloseBy closeBy = CloseBy::enter;
+};
+
+void pollForDialog(const std::shared_ptr<DialogWatch> &watch)
+{
+    if (!watch->polling) {
+        return;
+    }
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (box->isVisible()) {
+            watch->seen << describe(box);
+            closeDialog(box, watch->closeBy);
+        }
+    }
+    QTimer::singleShot(5, [watch] { pollForDialog(watch); });
+}
+
+} // namespace
+
+QList<SeenDialog> UiFixture::expectDialog(const std::function<void()> &action, CloseBy closeBy)
+{
+    auto watch = std::make_shared<DialogWatch>();
+    watch->closeBy = closeBy;
+    expecting_ = true;
+    // Armed before the action: the dialog's own event loop runs the timer.
+    QTimer::singleShot(0, [watch] { pollForDialog(watch); });
+    action();
+    // Let a stray second dialog show itself too, then stop looking.
+    QTest::qWait(20);
+    watch->polling = false;
+    expecting_ = false;
+    if (watch->seen.size() != 1) {
+        qWarning("UiFixture: expected one dialog, saw %d", static_cast<int>(watch->seen.size()));
+    }
+    return watch->seen;
+}
+
+void UiFixture::expectNoDialog(const std::function<void()> &action)
+{
+    expecting_ = false;
+    action();
+    QTest::qWait(10);
+    closeUnexpectedDialog();
+}
+
+void UiFixture::click(const char *buttonName)
+{
+    QAbstractButton *b = button(buttonName);
+    // A radio button takes clicks on its circle and caption only, not on the space after them.
+    const QPoint where = qobject_cast<QRadioButton *>(b) != nullptr ? QPoint(6, b->height() / 2)
+                                                                    : b->rect().center();
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, where);
+}
+
+void UiFixture::type(const QString &text)
+{
+    QWidget *target = QApplication::focusWidget();
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClicks(target, QString(ch));
+        } else {
+            // Qt's key mapping asserts on non-ASCII text in keyClicks.
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
