@@ -1,29 +1,66 @@
 #include "MessageDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
 
 namespace {
 
-// A message box that opens at the centre of its screen's work area instead of over its owner.
-class ScreenCentredMessageBox : public QMessageBox {
+// A message box that takes the input when it opens, as the system's own boxes do (without a
+// window manager nothing else would give it the keyboard), optionally at the centre of its
+// screen's work area instead of over its owner.
+class ActiveMessageBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    ActiveMessageBox(Icon icon, const QString &caption, const QString &text, bool centreOnScreen)
+        : QMessageBox(icon, caption, text, NoButton, QApplication::activeWindow()),
+          centreOnScreen_(centreOnScreen)
+    {}
 
 protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (const QScreen *target = screen()) {
+        const QScreen *target = screen();
+        if (centreOnScreen_ && target != nullptr) {
             QRect frame = frameGeometry();
             frame.moveCenter(target->availableGeometry().center());
             move(frame.topLeft());
         }
+        activateWindow();
     }
+
+    // Ctrl+C copies the box, as the system's message boxes do everywhere.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(copiedText());
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    QString copiedText() const
+    {
+        const QString rule = QStringLiteral("---------------------------\n");
+        QStringList buttonTexts;
+        for (const QAbstractButton *b : buttons()) {
+            buttonTexts << b->text();
+        }
+        return rule + windowTitle() + u'\n' + rule + text() + u'\n' + rule +
+               buttonTexts.join(QStringLiteral("   ")) + u'\n' + rule;
+    }
+
+    bool centreOnScreen_;
 };
 
 // One "OK" button that is both the default and the cancel button; modal to the whole program.
@@ -48,14 +85,12 @@ void runWithOneOkButton(QMessageBox &box)
 
 void showMessageDialog(const QString &caption, const QString &text)
 {
-    ScreenCentredMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton,
-                                QApplication::activeWindow());
+    ActiveMessageBox box(QMessageBox::NoIcon, caption, text, true);
     runWithOneOkButton(box);
 }
 
 void showErrorBox(const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    ActiveMessageBox box(QMessageBox::Critical, caption, text, false);
     runWithOneOkButton(box);
 }

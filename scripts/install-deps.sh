@@ -12,7 +12,8 @@ runPackages=(
 testPackages=(
     "${runPackages[@]}"
     libgtest-dev
-    xvfb xauth xdotool x11-utils libx11-dev
+    clang libclang-rt-14-dev
+    xvfb xauth xdotool x11-utils xclip libx11-dev
     binutils-mingw-w64-x86-64
 )
 

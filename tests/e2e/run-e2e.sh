@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# The real program on a real X server (Xvfb, no window manager): a whole exercise with the mouse
+# and the keyboard, the verdicts read back through the clipboard, and a clean exit.
+#   run-e2e.sh PROGRAM XCLOSE
+set -euo pipefail
+
+program=$1
+xclose=$2
+title="Torvi 4 İşlem Alıştırması"
+right=" Tebrikler... İşlem Doğru!"
+wrong=" Maalesef... İşlem Yanlış!"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+expect() { # expect WHAT ACTUAL EXPECTED
+    if [ "$2" == "$3" ]; then
+        echo "ok: $1"
+    else
+        fail "$1: got '$2', expected '$3'"
+    fi
+}
+
+for tool in Xvfb xdotool xclip; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+workdir=$(mktemp -d)
+cleanup() {
+    [ -n "${programPid:-}" ] && kill "$programPid" 2>/dev/null || true
+    [ -n "${xvfbPid:-}" ] && kill "$xvfbPid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# A display number of our own, so that parallel runs do not meet.
+display=""
+for n in $(seq 200 260); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+        Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+        xvfbPid=$!
+        for _ in $(seq 100); do
+            [ -e "/tmp/.X11-unix/X$n" ] && break
+            kill -0 "$xvfbPid" 2>/dev/null || break
+            sleep 0.05
+        done
+        if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfbPid" 2>/dev/null; then
+            display=":$n"
+            break
+        fi
+    fi
+done
+[ -n "$display" ] || {
+    echo "FAIL: no X server could be started"
+    exit 1
+}
+export DISPLAY=$display
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# find_window MATCH NAME: prints the id of a visible window of the program whose caption is NAME
+# (MATCH "is") or starts with it (MATCH "starts"). xdotool's own name matching is not exact.
+find_window() {
+    local id caption
+    for id in $(xdotool search --onlyvisible --pid "$programPid" --name . 2>/dev/null); do
+        caption=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+        if [ "$caption" == "$2" ] || { [ "$1" == starts ] && [ "${caption:0:${#2}}" == "$2" ]; }; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+wait_for_window() {
+    for _ in $(seq 200); do
+        find_window "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+wait_until_gone() {
+    for _ in $(seq 200); do
+        find_window "$@" >/dev/null || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# click_at X Y: a left click at a point of the main window's client area.
+click_at() {
+    xdotool mousemove --window "$main" "$1" "$2" click --delay 0 1
+    sleep 0.1
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+# read_dialog CAPTION: copies the open dialog's text (Ctrl+C) into $dialogText, then closes the
+# dialog with Enter.
+read_dialog() {
+    dialogText="(no dialog)"
+    local dialog
+    dialog=$(wait_for_window is "$1") || return 0
+    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+    xdotool windowfocus --sync "$dialog" key --delay 0 ctrl+c
+    sleep 0.2
+    # The copy is: a rule, the caption, a rule, the text, a rule, the buttons, a rule.
+    dialogText=$(clipboard | tr -d '\r' | sed -n 4p)
+    xdotool windowfocus --sync "$dialog" key --delay 0 Return
+    wait_until_gone is "$1" || fail "the dialog did not close"
+}
+
+# read_box X Y: the whole text of the edit box at that point, through the clipboard.
+read_box() {
+    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+    click_at "$1" "$2"
+    xdotool key --delay 0 ctrl+a ctrl+c
+    sleep 0.2
+    clipboard
+}
+
+"$program" >"$workdir/program.log" 2>&1 &
+programPid=$!
+
+main=$(wait_for_window starts "Pelmo - ") || {
+    cat "$workdir/program.log"
+    echo "FAIL: the main window did not show"
+    exit 1
+}
+name=$(xdotool getwindowname "$main")
+expect "caption starts with Pelmo" "${name:0:8}" "Pelmo - "
+geometry=$(xdotool getwindowgeometry "$main")
+expect "client size" "$(echo "$geometry" | sed -n 's/.*Geometry: //p')" "429x307"
+expect "centred on the desktop" "$(echo "$geometry" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')" "298,231"
+
+# The points below are centres of controls in the window's client area.
+checkButton=(210 271)
+answerBox=(228 209)
+resultBox=(294 209)
+rightCount=(382 192)
+wrongCount=(382 219)
+
+# With the boxes empty and "+ TOPLA" checked: 0 + 0 against an empty answer.
+click_at "${checkButton[@]}"
+read_dialog "$title"
+expect "empty exercise is wrong" "$dialogText" "CEVABINIZ:$wrong"
+expect "result of the empty exercise" "$(read_box "${resultBox[@]}")" "0"
+
+# The worked example with the keypads: 12 and 3, answer 15.
+click_at 41 61   # first keypad "1"
+click_at 69 61   # first keypad "2"
+click_at 97 130  # second keypad "3"
+click_at "${answerBox[@]}"
+xdotool type --delay 0 15
+click_at "${checkButton[@]}"
+read_dialog "$title"
+expect "worked example is right" "$dialogText" "CEVABINIZ:15$right"
+expect "result box" "$(read_box "${resultBox[@]}")" "15"
+expect "right count" "$(read_box "${rightCount[@]}")" "1"
+expect "wrong count" "$(read_box "${wrongCount[@]}")" "1"
+
+# Division by zero: the error box, and the program goes on.
+xdotool mousemove --window "$main" 345 105 click --delay 0 1 # "/ BÖL"
+sleep 0.1
+click_at 175 211 # second "C"
+click_at "${checkButton[@]}"
+read_dialog "$title"
+expect "error box text" "$dialogText" "Division by zero."
+expect "result box after the error" "$(read_box "${resultBox[@]}")" "15"
+
+# Closing the window ends the program with exit code 0.
+"$xclose" "$main"
+status=0
+for _ in $(seq 100); do
+    kill -0 "$programPid" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$programPid" 2>/dev/null; then
+    fail "the program did not end when its window was closed"
+else
+    wait "$programPid" || status=$?
+    expect "exit code after closing" "$status" "0"
+fi
+programPid=""
+
+# Without a display: a clear message and exit code 1, no crash.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$workdir/nodisplay.log" 2>&1 || status=$?
+expect "exit code without a display" "$status" "1"
+grep -q "display" "$workdir/nodisplay.log" || fail "no message about the display: $(cat "$workdir/nodisplay.log")"
+status=0
+DISPLAY=:999 "$program" >"$workdir/baddisplay.log" 2>&1 || status=$?
+expect "exit code with an unreachable display" "$status" "1"
+
+if [ "$failures" -ne 0 ]; then
+    echo "program output:"
+    cat "$workdir/program.log"
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all end-to-end checks passed"
