@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <limits>
 
@@ -67,6 +68,16 @@ void TMForm::applyLook()
     for (QLineEdit *edit : {eSayi1, eSayi2, eSonuc, eDogru, eYanlis, eCevap}) {
         edit->setMaxLength(std::numeric_limits<int>::max());
     }
+
+    // A screen reader names each key by its digit; say which number it builds.
+    for (QPushButton *key : GroupBox2->findChildren<QPushButton *>()) {
+        key->setAccessibleDescription(GroupBox2->title());
+    }
+    for (QPushButton *key : GroupBox3->findChildren<QPushButton *>()) {
+        key->setAccessibleDescription(GroupBox3->title());
+    }
+    ts1->setAccessibleDescription(QStringLiteral("SAYI1 kutusunu boşaltır"));
+    ts2->setAccessibleDescription(QStringLiteral("SAYI2 kutusunu boşaltır"));
 
     // Labels size themselves to their captions.
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6}) {

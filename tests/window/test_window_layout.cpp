@@ -6,6 +6,7 @@
 #include "SystemColors.h"
 #include "TForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -138,6 +139,7 @@ private slots:
     void arrowKeysMoveAmongSiblingsAndWrap();
     void arrowKeyOnOperationSelectsIt();
     void clickingTheSelectedOperationKeepsIt();
+    void everyControlHasASpokenName();
     void desktopCentre_data();
     void desktopCentre();
     void firstShowCentresAndLaterShowsDoNot();
@@ -358,6 +360,33 @@ void WindowLayoutTest::clickingTheSelectedOperationKeepsIt()
         checked += ui.control<QRadioButton>(name)->isChecked() ? 1 : 0;
     }
     QCOMPARE(checked, 1);
+}
+
+void WindowLayoutTest::everyControlHasASpokenName()
+{
+    UiFixture ui;
+    const QList<QPair<const char *, QString>> editNames = {
+        {"eSayi1", "SAYI1"},       {"eSayi2", "SAYI2"}, {"eCevap", "CEVABIN"},
+        {"eSonuc", "DOĞRU CEVAP"}, {"eDogru", "Doğru"}, {"eYanlis", "Yanlış"},
+    };
+    for (const auto &[name, spoken] : editNames) {
+        QAccessibleInterface *edit =
+            QAccessible::queryAccessibleInterface(ui.control<QWidget>(name));
+        QVERIFY2(edit != nullptr, name);
+        QCOMPARE(edit->text(QAccessible::Name), spoken);
+        QCOMPARE(edit->role(), QAccessible::EditableText);
+    }
+    for (QAbstractButton *button : ui.form().findChildren<QAbstractButton *>()) {
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(spoken != nullptr, qPrintable(button->objectName()));
+        QCOMPARE(spoken->text(QAccessible::Name), button->text());
+    }
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(ui.button("Button3"))->text(QAccessible::Description),
+        QString("[ SAYI 2 ]"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(ui.button("ts1"))
+                 ->text(QAccessible::Description)
+                 .isEmpty());
 }
 
 void WindowLayoutTest::desktopCentre_data()
