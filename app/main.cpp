@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("torvi4islem"));
     QApplication::setApplicationVersion(QStringLiteral(TORVI_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("torvi4islem"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(classicPalette());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/torvi4islem.png")));

@@ -15,6 +15,7 @@ testPackages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils xclip libx11-dev
     binutils-mingw-w64-x86-64
+    desktop-file-utils appstream dpkg-dev file imagemagick
 )
 
 case "${1:-}" in

@@ -1,0 +1,70 @@
+# shellcheck shell=bash
+# Sourced, not run: an X server of our own (Xvfb, no window manager) and waiting for windows.
+# The caller sets programPid before it looks for windows and kills $xvfbPid when it is done.
+
+# start_xvfb FIRST LAST LOG: starts Xvfb on the first free display number in FIRST..LAST and
+# exports DISPLAY. Parallel runs each get their own display, so they do not meet.
+start_xvfb() {
+    local n
+    for n in $(seq "$1" "$2"); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            # -noreset: otherwise the server resets when its last client leaves.
+            Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$3" 2>&1 &
+            xvfbPid=$!
+            for _ in $(seq 100); do
+                [ -e "/tmp/.X11-unix/X$n" ] && break
+                kill -0 "$xvfbPid" 2>/dev/null || break
+                sleep 0.05
+            done
+            # Another run may have taken the number first; then our server has ended.
+            sleep 0.1
+            if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfbPid" 2>/dev/null; then
+                export DISPLAY=":$n"
+                unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+                return 0
+            fi
+            xvfbPid=""
+        fi
+    done
+    return 1
+}
+
+# find_window MATCH NAME: prints the id of a visible window of the program whose caption is NAME
+# (MATCH "is") or starts with it (MATCH "starts"). xdotool's own name matching is not exact.
+find_window() {
+    local id caption
+    for id in $(xdotool search --onlyvisible --pid "$programPid" --name . 2>/dev/null); do
+        caption=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+        if [ "$caption" == "$2" ] || { [ "$1" == starts ] && [ "${caption:0:${#2}}" == "$2" ]; }; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_for_window MATCH NAME: find_window, retried for up to ten seconds. xdotool's --sync
+# polls only every half second.
+wait_for_window() {
+    for _ in $(seq 200); do
+        find_window "$@" && return 0
+        kill -0 "$programPid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+# wait_for_exit: waits up to five seconds for the program to end and sets programStatus to its
+# exit code; returns 1 if it is still running.
+# shellcheck disable=SC2034 # programStatus is for the caller
+wait_for_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$programPid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$programPid" 2>/dev/null && return 1
+    programStatus=0
+    wait "$programPid" || programStatus=$?
+    programPid=""
+    return 0
+}

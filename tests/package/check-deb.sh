@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The Debian package: cpack makes it, its fields and its files are as they should be, and the
+# program unpacked from it starts on a real X server (Xvfb), shows its window and ends with
+# exit code 0 when the window is closed.
+#   check-deb.sh CPACK BUILD_DIR CONFIG PACKAGE_DIR VERSION XVFB_LIB XCLOSE
+set -euo pipefail
+
+cpack=$1
+buildDir=$2
+config=$3
+packageDir=$4
+version=$5
+xvfbLib=$6
+xclose=$7
+
+for tool in "$cpack" dpkg dpkg-deb dpkg-shlibdeps file ldd Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+if [ ! -x "$xclose" ]; then
+    echo "SKIP: xclose was not built (no Xlib headers)"
+    exit 77
+fi
+# shellcheck source=scripts/xvfb-lib.sh
+source "$xvfbLib"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+expect() { # expect WHAT ACTUAL EXPECTED
+    if [ "$2" == "$3" ]; then
+        echo "ok: $1"
+    else
+        fail "$1: got '$2', expected '$3'"
+    fi
+}
+
+workdir=$(mktemp -d)
+cleanup() {
+    if [ -n "${programPid:-}" ]; then kill "$programPid" 2>/dev/null || true; fi
+    if [ -n "${xvfbPid:-}" ]; then kill "$xvfbPid" 2>/dev/null || true; fi
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Made afresh each time, so that an old package cannot pass for a new one.
+rm -rf "$packageDir"
+if ! "$cpack" --config "$buildDir/CPackConfig.cmake" -C "$config" -B "$packageDir" >"$workdir/cpack.log" 2>&1; then
+    cat "$workdir/cpack.log"
+    echo "FAIL: cpack failed"
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb=$packageDir/torvi4islem_${version}_$arch.deb
+if [ ! -f "$deb" ]; then
+    cat "$workdir/cpack.log"
+    echo "FAIL: no $(basename "$deb") in $packageDir"
+    exit 1
+fi
+echo "package: $deb"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+expect "Package" "$(field Package)" torvi4islem
+expect "Version" "$(field Version)" "$version"
+expect "Architecture" "$(field Architecture)" "$arch"
+expect "Section" "$(field Section)" education
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+
+depends=$(field Depends)
+echo "Depends: $depends"
+# Names only: the versions come from dpkg-shlibdeps.
+dependNames=$(echo "$depends" | tr ',|' '\n' | sed 's/(.*)//; s/ //g' | sed '/^$/d')
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    echo "$dependNames" | grep -qx "$needed" || fail "Depends lacks $needed"
+done
+for name in $dependNames; do
+    dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which dpkg does not know"
+done
+
+# The files (not the folders) in the package, with owner and mode.
+dpkg-deb -c "$deb" >"$workdir/contents"
+actual=$(awk '$NF !~ /\/$/ { print $NF }' "$workdir/contents" | LC_ALL=C sort)
+expected=$(
+    {
+        echo ./usr/bin/torvi4islem
+        echo ./usr/share/applications/torvi4islem.desktop
+        for size in 16 32 48 64 128 256; do
+            echo "./usr/share/icons/hicolor/${size}x${size}/apps/torvi4islem.png"
+        done
+        echo ./usr/share/icons/hicolor/scalable/apps/torvi4islem.svg
+        echo ./usr/share/metainfo/org.torvi.torvi4islem.metainfo.xml
+    } | LC_ALL=C sort
+)
+if [ "$actual" == "$expected" ]; then
+    echo "ok: the files in the package"
+else
+    fail "the files in the package differ:"
+    diff <(echo "$expected") <(echo "$actual") || true
+fi
+awk '$2 != "root/root" { print "FAIL: not owned by root: " $NF; bad = 1 } END { exit bad }' \
+    "$workdir/contents" || failures=$((failures + 1))
+expect "mode of the executable" \
+    "$(awk '$NF == "./usr/bin/torvi4islem" { print $1 }' "$workdir/contents")" "-rwxr-xr-x"
+
+root=$workdir/root
+dpkg -x "$deb" "$root"
+program=$root/usr/bin/torvi4islem
+file -b "$program" | grep -q ", stripped" || fail "the packaged executable is not stripped"
+if ldd "$program" | grep -q "not found"; then
+    fail "libraries not found: $(ldd "$program" | grep "not found" | tr '\n' ' ')"
+fi
+
+start_xvfb 261 320 "$workdir/xvfb.log" || {
+    echo "FAIL: no X server could be started"
+    exit 1
+}
+"$program" >"$workdir/program.log" 2>&1 &
+programPid=$!
+if main=$(wait_for_window starts "Pelmo - "); then
+    echo "ok: the window shows: $(xdotool getwindowname "$main")"
+    "$xclose" "$main"
+    if wait_for_exit; then
+        expect "exit code after closing the window" "$programStatus" 0
+    else
+        fail "the program did not end when its window was closed"
+    fi
+else
+    fail "the packaged program's window did not show"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "program output:"
+    cat "$workdir/program.log"
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all package checks passed"
