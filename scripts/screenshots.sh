@@ -15,13 +15,7 @@ title="Torvi 4 İşlem Alıştırması"
 
 source scripts/xvfb-lib.sh
 
-workdir=$(mktemp -d)
-cleanup() {
-    if [ -n "${programPid:-}" ]; then kill "$programPid" 2>/dev/null || true; fi
-    if [ -n "${xvfbPid:-}" ]; then kill "$xvfbPid" 2>/dev/null || true; fi
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+start_workdir
 
 start_xvfb 200 260 "$workdir/xvfb.log" || {
     echo "no X server could be started" >&2

@@ -1,6 +1,32 @@
 # shellcheck shell=bash
-# Sourced, not run: an X server of our own (Xvfb, no window manager) and waiting for windows.
-# The caller sets programPid before it looks for windows and kills $xvfbPid when it is done.
+# Sourced, not run: an X server of our own (Xvfb, no window manager), waiting for windows, and
+# the reporting of checks. The caller sets programPid before it looks for windows;
+# start_workdir arranges that the program and the server are ended on exit.
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+expect() { # expect WHAT ACTUAL EXPECTED
+    if [ "$2" == "$3" ]; then
+        echo "ok: $1"
+    else
+        fail "$1: got '$2', expected '$3'"
+    fi
+}
+
+# start_workdir: a temporary folder in $workdir, removed on exit together with the program and
+# the X server.
+start_workdir() {
+    workdir=$(mktemp -d)
+    trap cleanup_workdir EXIT
+}
+cleanup_workdir() {
+    if [ -n "${programPid:-}" ]; then kill "$programPid" 2>/dev/null || true; fi
+    if [ -n "${xvfbPid:-}" ]; then kill "$xvfbPid" 2>/dev/null || true; fi
+    rm -rf "$workdir"
+}
 
 # start_xvfb FIRST LAST LOG: starts Xvfb on the first free display number in FIRST..LAST and
 # exports DISPLAY. Parallel runs each get their own display, so they do not meet.
@@ -49,6 +75,15 @@ wait_for_window() {
     for _ in $(seq 200); do
         find_window "$@" && return 0
         kill -0 "$programPid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+# wait_until_gone MATCH NAME: waits up to ten seconds for that window to go.
+wait_until_gone() {
+    for _ in $(seq 200); do
+        find_window "$@" >/dev/null || return 0
         sleep 0.05
     done
     return 1

@@ -10,19 +10,6 @@ title="Torvi 4 İşlem Alıştırması"
 right=" Tebrikler... İşlem Doğru!"
 wrong=" Maalesef... İşlem Yanlış!"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-expect() { # expect WHAT ACTUAL EXPECTED
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1"
-    else
-        fail "$1: got '$2', expected '$3'"
-    fi
-}
-
 for tool in Xvfb xdotool xclip; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
@@ -30,66 +17,12 @@ for tool in Xvfb xdotool xclip; do
     fi
 done
 
-workdir=$(mktemp -d)
-cleanup() {
-    [ -n "${programPid:-}" ] && kill "$programPid" 2>/dev/null || true
-    [ -n "${xvfbPid:-}" ] && kill "$xvfbPid" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-# A display number of our own, so that parallel runs do not meet.
-display=""
-for n in $(seq 200 260); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-        xvfbPid=$!
-        for _ in $(seq 100); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
-            kill -0 "$xvfbPid" 2>/dev/null || break
-            sleep 0.05
-        done
-        if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfbPid" 2>/dev/null; then
-            display=":$n"
-            break
-        fi
-    fi
-done
-[ -n "$display" ] || {
+# shellcheck source=scripts/xvfb-lib.sh
+source "$(dirname "$0")/../../scripts/xvfb-lib.sh"
+start_workdir
+start_xvfb 200 260 "$workdir/xvfb.log" || {
     echo "FAIL: no X server could be started"
     exit 1
-}
-export DISPLAY=$display
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-# find_window MATCH NAME: prints the id of a visible window of the program whose caption is NAME
-# (MATCH "is") or starts with it (MATCH "starts"). xdotool's own name matching is not exact.
-find_window() {
-    local id caption
-    for id in $(xdotool search --onlyvisible --pid "$programPid" --name . 2>/dev/null); do
-        caption=$(xdotool getwindowname "$id" 2>/dev/null) || continue
-        if [ "$caption" == "$2" ] || { [ "$1" == starts ] && [ "${caption:0:${#2}}" == "$2" ]; }; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-
-wait_for_window() {
-    for _ in $(seq 200); do
-        find_window "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-wait_until_gone() {
-    for _ in $(seq 200); do
-        find_window "$@" >/dev/null || return 0
-        sleep 0.05
-    done
-    return 1
 }
 
 # click_at X Y: a left click at a point of the main window's client area.
@@ -164,29 +97,28 @@ expect "result box" "$(read_box "${resultBox[@]}")" "15"
 expect "right count" "$(read_box "${rightCount[@]}")" "1"
 expect "wrong count" "$(read_box "${wrongCount[@]}")" "1"
 
-# Division by zero: the error box, and the program goes on.
+# Division by zero: the error box, and the program goes on. While the box is open, the main
+# window's close box does nothing.
 xdotool mousemove --window "$main" 345 105 click --delay 0 1 # "/ BÖL"
 sleep 0.1
 click_at 175 211 # second "C"
 click_at "${checkButton[@]}"
+if wait_for_window is "$title" >/dev/null; then
+    "$xclose" "$main"
+    sleep 0.3
+    kill -0 "$programPid" 2>/dev/null || fail "closing the window under the error box ended the program"
+fi
 read_dialog "$title"
 expect "error box text" "$dialogText" "Division by zero."
 expect "result box after the error" "$(read_box "${resultBox[@]}")" "15"
 
 # Closing the window ends the program with exit code 0.
 "$xclose" "$main"
-status=0
-for _ in $(seq 100); do
-    kill -0 "$programPid" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$programPid" 2>/dev/null; then
-    fail "the program did not end when its window was closed"
+if wait_for_exit; then
+    expect "exit code after closing" "$programStatus" "0"
 else
-    wait "$programPid" || status=$?
-    expect "exit code after closing" "$status" "0"
+    fail "the program did not end when its window was closed"
 fi
-programPid=""
 
 # Without a display: a clear message and exit code 1, no crash.
 status=0

@@ -26,26 +26,7 @@ fi
 # shellcheck source=scripts/xvfb-lib.sh
 source "$xvfbLib"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-expect() { # expect WHAT ACTUAL EXPECTED
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1"
-    else
-        fail "$1: got '$2', expected '$3'"
-    fi
-}
-
-workdir=$(mktemp -d)
-cleanup() {
-    if [ -n "${programPid:-}" ]; then kill "$programPid" 2>/dev/null || true; fi
-    if [ -n "${xvfbPid:-}" ]; then kill "$xvfbPid" 2>/dev/null || true; fi
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+start_workdir
 
 # Made afresh each time, so that an old package cannot pass for a new one.
 rm -rf "$packageDir"
