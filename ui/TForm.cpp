@@ -52,10 +52,11 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
     auto *button = qobject_cast<QAbstractButton *>(watched);
     const auto *keyEvent = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
-    if (button == nullptr || modifiers != Qt::NoModifier) {
+    if (button == nullptr || modifiers.testFlag(Qt::AltModifier)) {
         return QWidget::eventFilter(watched, event);
     }
 
+    // The arrows move the focus whatever Shift or Ctrl say; only Alt makes them something else.
     switch (keyEvent->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -65,6 +66,9 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         return moveFocusAmongSiblings(button, true);
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier) {
+            return QWidget::eventFilter(watched, event);
+        }
         if (auto *pushButton = qobject_cast<QPushButton *>(button)) {
             pushButton->click();
         }

@@ -326,7 +326,8 @@ void WindowLayoutTest::arrowKeysMoveAmongSiblingsAndWrap()
     UiFixture ui;
     QWidget *start = ui.control<QWidget>(qPrintable(from));
     start->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(start, Qt::Key(key));
+    QTest::keyClick(start, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
     QCOMPARE(focusName(), to);
     // Moving never types or clicks anything.
     QVERIFY(ui.text("eSayi1").isEmpty());
