@@ -5,10 +5,24 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyleFactory>
 
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+QIcon embeddedIcon()
+{
+    // Read as PNG without asking every image-format plugin first, which would load them all.
+    QImageReader reader(QStringLiteral(":/icons/torvi4islem.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,7 +41,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("torvi4islem"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(classicPalette());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/torvi4islem.png")));
+    QApplication::setWindowIcon(embeddedIcon());
     qInstallMessageHandler(nullptr);
 
     try {

@@ -2,6 +2,8 @@
 # Installs from Debian's archive whatever of the named package set is missing.
 #   install-deps.sh run    what building and starting the program needs
 #   install-deps.sh test   that, plus what the tests need
+#   install-deps.sh bench  that, plus the X server, the X client headers and the memory meter
+#                          the benchmark uses
 set -euo pipefail
 
 runPackages=(
@@ -18,11 +20,17 @@ testPackages=(
     desktop-file-utils appstream dpkg-dev file imagemagick
 )
 
+benchPackages=(
+    "${runPackages[@]}"
+    xvfb xauth libx11-dev libxdamage-dev libxtst-dev time gcc
+)
+
 case "${1:-}" in
 run) wanted=("${runPackages[@]}") ;;
 test) wanted=("${testPackages[@]}") ;;
+bench) wanted=("${benchPackages[@]}") ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac

@@ -69,6 +69,7 @@ name=$(xdotool getwindowname "$main")
 expect "caption starts with Pelmo" "${name:0:8}" "Pelmo - "
 geometry=$(xdotool getwindowgeometry "$main")
 expect "client size" "$(echo "$geometry" | sed -n 's/.*Geometry: //p')" "429x307"
+expect "window icon" "$(xprop -id "$main" -notype 32c _NET_WM_ICON | cut -d, -f1-2)" "_NET_WM_ICON = 256, 256"
 expect "centred on the desktop" "$(echo "$geometry" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')" "298,231"
 
 # The points below are centres of controls in the window's client area.
