@@ -33,6 +33,18 @@ click_at() {
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
+# copied_text: what the program has copied, waiting up to five seconds for it: a slow run (under
+# the sanitizers, on a busy machine) may take a while to answer the keys.
+copied_text() {
+    local text=""
+    for _ in $(seq 100); do
+        text=$(clipboard)
+        [ -n "$text" ] && break
+        sleep 0.05
+    done
+    echo "$text"
+}
+
 # read_dialog CAPTION: copies the open dialog's text (Ctrl+C) into $dialogText, then closes the
 # dialog with Enter.
 read_dialog() {
@@ -41,9 +53,8 @@ read_dialog() {
     dialog=$(wait_for_window is "$1") || return 0
     xclip -selection clipboard -i /dev/null >/dev/null 2>&1
     xdotool windowfocus --sync "$dialog" key --delay 0 ctrl+c
-    sleep 0.2
     # The copy is: a rule, the caption, a rule, the text, a rule, the buttons, a rule.
-    dialogText=$(clipboard | tr -d '\r' | sed -n 4p)
+    dialogText=$(copied_text | tr -d '\r' | sed -n 4p)
     xdotool windowfocus --sync "$dialog" key --delay 0 Return
     wait_until_gone is "$1" || fail "the dialog did not close"
 }
@@ -53,8 +64,7 @@ read_box() {
     xclip -selection clipboard -i /dev/null >/dev/null 2>&1
     click_at "$1" "$2"
     xdotool key --delay 0 ctrl+a ctrl+c
-    sleep 0.2
-    clipboard
+    copied_text
 }
 
 "$program" >"$workdir/program.log" 2>&1 &
