@@ -14,12 +14,17 @@
 
 namespace {
 
+// The sizes a title bar and a taskbar show; larger ones come from the installed icon theme.
 QIcon embeddedIcon()
 {
-    // Read as PNG without asking every image-format plugin first, which would load them all.
-    QImageReader reader(QStringLiteral(":/icons/torvi4islem.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        // Read as PNG without asking every image-format plugin first, which would load them all.
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 } // namespace

@@ -79,7 +79,10 @@ name=$(xdotool getwindowname "$main")
 expect "caption starts with Pelmo" "${name:0:8}" "Pelmo - "
 geometry=$(xdotool getwindowgeometry "$main")
 expect "client size" "$(echo "$geometry" | sed -n 's/.*Geometry: //p')" "429x307"
-expect "window icon" "$(xprop -id "$main" -notype 32c _NET_WM_ICON | cut -d, -f1-2)" "_NET_WM_ICON = 256, 256"
+# The icon's sizes, read off the list of width, height and pixels that the window carries.
+iconSizes=$(xprop -id "$main" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr -d ' ' |
+    tr ',' '\n' | awk 'skip > 0 { skip--; next } !w { w = $1; next } { printf "%sx%s ", w, $1; skip = w * $1; w = 0 }')
+expect "window icon sizes" "$iconSizes" "16x16 32x32 48x48 64x64 "
 expect "centred on the desktop" "$(echo "$geometry" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')" "298,231"
 
 # The points below are centres of controls in the window's client area.
