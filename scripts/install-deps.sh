@@ -9,7 +9,7 @@ set -euo pipefail
 runPackages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
 )
 testPackages=(
     "${runPackages[@]}"

@@ -10,6 +10,14 @@
 
 namespace {
 
+// Where Tahoma is missing, a sans serif of close width keeps the captions within the layout.
+void preferFontsOfTahomasWidth()
+{
+    QFont::insertSubstitutions(
+        QStringLiteral("Tahoma"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+}
+
 QFont tahoma(int pixelHeight)
 {
     // Pixel heights cannot be written in a form definition, so the fonts are set here.
@@ -43,6 +51,7 @@ void TMForm::applyLook()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(429, 307);
+    preferFontsOfTahomasWidth();
     setFont(tahoma(11));
 
     paintOwnBackground(this, systemColor(SystemColor::btnFace));

@@ -62,6 +62,8 @@ done
 for name in $dependNames; do
     dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which dpkg does not know"
 done
+# A font of Tahoma's width keeps the captions inside the layout; without it the program still runs.
+expect "Recommends" "$(field Recommends)" "fonts-liberation2"
 
 # The files (not the folders) in the package, with owner and mode.
 dpkg-deb -c "$deb" >"$workdir/contents"
