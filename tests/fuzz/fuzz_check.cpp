@@ -3,23 +3,16 @@
 // operand, the second operand and the answer, each ended by a newline. Every input is judged
 // with its own answer and with the true result text as the answer.
 
+#include "CheckComparison.h"
 #include "FuzzInput.h"
 #include "ReferenceCheck.h"
 
-#include "drill/Calculation.h"
-#include "drill/DrillState.h"
-#include "drill/Errors.h"
-#include "drill/IntegerToText.h"
-#include "drill/Verdict.h"
-
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <string>
 
 namespace {
 
-constexpr std::int32_t staleOperand = 424242;
 constexpr std::int64_t staleResult = -77;
 constexpr std::uint32_t previousDogru = 255;
 constexpr std::uint32_t previousYanlis = 41;
@@ -40,66 +33,9 @@ std::string describe(const oracle::CheckRequest &request)
 
 void check(const oracle::CheckRequest &request)
 {
-    const oracle::CheckOutcome expected = oracle::referenceCheck(request);
-    const std::string subject = describe(request);
-
-    drill::DrillState state;
-    state.Islem = request.previousIslem;
-    state.Sayi1 = staleOperand;
-    state.Sayi2 = staleOperand;
-    state.Sonuc = request.previousSonuc;
-    state.DogruSayisi = request.previousDogru;
-    state.YanlisSayisi = request.previousYanlis;
-
-    bool threw = false;
-    std::int64_t result = 0;
-    try {
-        result = drill::computeExpectedResult(
-            state, {request.topla, request.cikar, request.carp, request.bol}, request.sayi1Text,
-            request.sayi2Text);
-    } catch (const drill::EDivByZero &error) {
-        threw = true;
-        if (error.message() != expected.errorMessage) {
-            fuzzinput::disagree(subject + ": error message " + fuzzinput::quoted(error.message()));
-        }
-    } catch (const std::exception &error) {
-        fuzzinput::disagree(subject + ": unexpected exception: " + error.what());
-    } catch (...) {
-        fuzzinput::disagree(subject + ": an exception of an unknown kind");
-    }
-
-    if (threw != expected.divisionFails) {
-        fuzzinput::disagree(subject + (threw ? ": threw" : ": did not throw"));
-    }
-    if (state.Islem != expected.islem || state.Sayi1 != expected.sayi1 ||
-        state.Sayi2 != expected.sayi2) {
-        fuzzinput::disagree(subject + ": Islem " + std::to_string(state.Islem) + ", operands " +
-                            std::to_string(state.Sayi1) + ", " + std::to_string(state.Sayi2) +
-                            " instead of " + std::to_string(expected.islem) + ", " +
-                            std::to_string(expected.sayi1) + ", " + std::to_string(expected.sayi2));
-    }
-    if (!threw) {
-        if (result != expected.sonuc) {
-            fuzzinput::disagree(subject + ": returned " + std::to_string(result) + " instead of " +
-                                std::to_string(expected.sonuc));
-        }
-        const std::u16string resultText = drill::intToStr(result);
-        if (resultText != expected.resultText) {
-            fuzzinput::disagree(subject + ": result text " + fuzzinput::quoted(resultText));
-        }
-        const drill::Verdict verdict = drill::judgeAnswer(request.answer, resultText);
-        if ((verdict == drill::Verdict::right) != expected.right) {
-            fuzzinput::disagree(subject + ": wrong verdict");
-        }
-        const std::u16string message = drill::verdictMessage(request.answer, verdict);
-        if (message != expected.message) {
-            fuzzinput::disagree(subject + ": message " + fuzzinput::quoted(message));
-        }
-        drill::countVerdict(state, verdict);
-    }
-    if (state.Sonuc != expected.sonuc || state.DogruSayisi != expected.dogru ||
-        state.YanlisSayisi != expected.yanlis) {
-        fuzzinput::disagree(subject + ": Sonuc or counts left wrong");
+    const std::string found = oracle::disagreementsWithDrill(request);
+    if (!found.empty()) {
+        fuzzinput::disagree(describe(request) + ":" + found);
     }
 }
 

@@ -48,6 +48,7 @@ sources=(
     "$root"/drill/*.cpp
     "$root/tests/oracle/ReferenceConversion.cpp"
     "$root/tests/oracle/ReferenceCheck.cpp"
+    "$root/tests/oracle/CheckComparison.cpp"
 )
 
 mkdir -p "$buildDir"

@@ -3,20 +3,14 @@
 // exercises.
 
 #include "Agreement.h"
+#include "CheckComparison.h"
 #include "Corpus.h"
 #include "HexText.h"
 #include "ReferenceCheck.h"
 
-#include "drill/Calculation.h"
-#include "drill/DrillState.h"
-#include "drill/Errors.h"
-#include "drill/IntegerToText.h"
-#include "drill/Verdict.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <exception>
 #include <iostream>
 #include <iterator> // std::size
 #include <sstream>
@@ -26,8 +20,7 @@
 
 namespace {
 
-// Left in the state before the press, so that a field the press forgets to write shows.
-constexpr std::int32_t staleOperand = 424242;
+// Left as the previous result, so that a press that forgets to write it shows.
 constexpr std::int64_t staleResult = -77;
 constexpr std::uint32_t previousCounts[] = {0, 255, 65535, 4294967294u};
 
@@ -112,69 +105,7 @@ std::string flagsText(const oracle::CheckRequest &request)
 
 void compareCheck(oracle::Agreement &agreement, const oracle::CheckRequest &request)
 {
-    const oracle::CheckOutcome expected = oracle::referenceCheck(request);
-
-    drill::DrillState state;
-    state.Islem = request.previousIslem;
-    state.Sayi1 = staleOperand;
-    state.Sayi2 = staleOperand;
-    state.Sonuc = request.previousSonuc;
-    state.DogruSayisi = request.previousDogru;
-    state.YanlisSayisi = request.previousYanlis;
-    const drill::CheckedOperations checked{request.topla, request.cikar, request.carp, request.bol};
-
-    std::ostringstream problems;
-    bool threw = false;
-    std::int64_t result = 0;
-    try {
-        result = drill::computeExpectedResult(state, checked, request.sayi1Text, request.sayi2Text);
-    } catch (const drill::EDivByZero &error) {
-        threw = true;
-        if (error.message() != expected.errorMessage) {
-            problems << " error message [" << oracle::hexCodeUnits(error.message()) << "]";
-        }
-    } catch (const std::exception &error) {
-        threw = true;
-        problems << " unexpected exception: " << error.what();
-    }
-
-    if (state.Islem != expected.islem) {
-        problems << " Islem " << int(state.Islem) << " instead of " << int(expected.islem);
-    }
-    if (state.Sayi1 != expected.sayi1 || state.Sayi2 != expected.sayi2) {
-        problems << " operands " << state.Sayi1 << ", " << state.Sayi2 << " instead of "
-                 << expected.sayi1 << ", " << expected.sayi2;
-    }
-    if (threw != expected.divisionFails) {
-        problems << (threw ? " threw" : " did not throw");
-    }
-    if (!threw) {
-        if (result != expected.sonuc) {
-            problems << " returned " << result << " instead of " << expected.sonuc;
-        }
-        const std::u16string resultText = drill::intToStr(result);
-        const drill::Verdict verdict = drill::judgeAnswer(request.answer, resultText);
-        const std::u16string message = drill::verdictMessage(request.answer, verdict);
-        drill::countVerdict(state, verdict);
-        if (resultText != expected.resultText) {
-            problems << " result text [" << oracle::hexCodeUnits(resultText) << "]";
-        }
-        if ((verdict == drill::Verdict::right) != expected.right) {
-            problems << " verdict " << (verdict == drill::Verdict::right ? "right" : "wrong");
-        }
-        if (message != expected.message) {
-            problems << " message [" << oracle::hexCodeUnits(message) << "]";
-        }
-    }
-    if (state.Sonuc != expected.sonuc) {
-        problems << " Sonuc " << state.Sonuc << " instead of " << expected.sonuc;
-    }
-    if (state.DogruSayisi != expected.dogru || state.YanlisSayisi != expected.yanlis) {
-        problems << " counts " << state.DogruSayisi << ", " << state.YanlisSayisi << " instead of "
-                 << expected.dogru << ", " << expected.yanlis;
-    }
-
-    const std::string found = problems.str();
+    const std::string found = oracle::disagreementsWithDrill(request);
     if (found.empty()) {
         agreement.agreed();
         return;
