@@ -24,13 +24,6 @@ void fatalToExitCode(QtMsgType type, const QMessageLogContext & /*context*/, con
 
 } // namespace
 
-bool displayLooksAvailable()
-{
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 void installStartupGuard()
 {
     qInstallMessageHandler(fatalToExitCode);

@@ -7,9 +7,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QStyleFactory>
 
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -33,19 +31,13 @@ int main(int argc, char *argv[])
 {
     initializeUnitMain();
 
-    if (!displayLooksAvailable()) {
-        std::fprintf(stderr, "torvi4islem: no display to show the window on (DISPLAY is not "
-                             "set); the program ends.\n");
-        return 1;
-    }
     installStartupGuard();
 
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("torvi4islem"));
     QApplication::setApplicationVersion(QStringLiteral(TORVI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("torvi4islem"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QApplication::setPalette(classicPalette());
+    useClassicLook();
     QApplication::setWindowIcon(embeddedIcon());
     qInstallMessageHandler(nullptr);
 

@@ -1,5 +1,9 @@
 #include "SystemColors.h"
 
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
 QColor systemColor(SystemColor color)
 {
     switch (color) {
@@ -29,6 +33,8 @@ QColor systemColor(SystemColor color)
     return QColor(Qt::black);
 }
 
+namespace {
+
 QPalette classicPalette()
 {
     const QColor face = systemColor(SystemColor::btnFace);
@@ -44,4 +50,12 @@ QPalette classicPalette()
         palette.setColor(QPalette::Disabled, role, systemColor(SystemColor::grayText));
     }
     return palette;
+}
+
+} // namespace
+
+void useClassicLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setPalette(classicPalette());
 }

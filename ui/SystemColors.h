@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 
 // The classic desktop colours the window is drawn in. On Windows these would be the user's own
 // system colours; elsewhere they are the classic Windows defaults.
@@ -27,5 +26,6 @@ inline const QColor clSkyBlue{166, 202, 240};
 inline const QColor clBlue{0, 0, 255};
 inline const QColor clRed{255, 0, 0};
 
-// An application palette made of the system colours, for the classic unthemed look.
-QPalette classicPalette();
+// The classic unthemed look for every window of the program: the "Windows" style and an
+// application palette made of the system colours.
+void useClassicLook();

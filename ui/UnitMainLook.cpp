@@ -2,6 +2,7 @@
 #include "UnitMain.h"
 
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,14 +80,14 @@ void TMForm::applyLook()
     }
 
     // A screen reader names each key by its digit; say which number it builds.
-    for (QPushButton *key : GroupBox2->findChildren<QPushButton *>()) {
-        key->setAccessibleDescription(GroupBox2->title());
+    for (const QGroupBox *keypad : {GroupBox2, GroupBox3}) {
+        for (QPushButton *key : keypad->findChildren<QPushButton *>()) {
+            key->setAccessibleDescription(keypad->title());
+        }
     }
-    for (QPushButton *key : GroupBox3->findChildren<QPushButton *>()) {
-        key->setAccessibleDescription(GroupBox3->title());
-    }
-    ts1->setAccessibleDescription(QStringLiteral("SAYI1 kutusunu boşaltır"));
-    ts2->setAccessibleDescription(QStringLiteral("SAYI2 kutusunu boşaltır"));
+    const QString clears = QStringLiteral("%1 kutusunu boşaltır");
+    ts1->setAccessibleDescription(clears.arg(Label1->text()));
+    ts2->setAccessibleDescription(clears.arg(Label2->text()));
 
     // Labels size themselves to their captions.
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6}) {

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -72,8 +71,7 @@ UiFixture::UiFixture()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^UiFixture:")));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QApplication::setPalette(classicPalette());
+    useClassicLook();
     initializeUnitMain();
     drillState = {};
     application_.Title = QStringLiteral("Torvi 4 İşlem Alıştırması");
