@@ -72,8 +72,9 @@ UiFixture::UiFixture()
     QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^UiFixture:")));
     useClassicLook();
-    initializeUnitMain();
+    // Each test starts from a new run's state: zeroed storage, then the module's initialisation.
     drillState = {};
+    initializeUnitMain();
     application_.Title = QStringLiteral("Torvi 4 İşlem Alıştırması");
     application_.CreateForm(MForm);
     form_ = MForm;
@@ -161,7 +162,6 @@ QList<SeenDialog> UiFixture::expectDialog(const std::function<void()> &action, C
 
 void UiFixture::expectNoDialog(const std::function<void()> &action)
 {
-    expecting_ = false;
     action();
     QTest::qWait(10);
     closeUnexpectedDialog();
