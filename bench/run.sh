@@ -29,7 +29,7 @@ if ! {
 fi
 cc -O2 -Wall -Wextra -o "$toolsBuild/xwatch" bench/xwatch.c -lX11 -lXdamage -lXtst
 
-ours=$oursBuild/app/torvi4islem
+ours=$oursBuild/qt/app/torvi4islem
 floor=$floorBuild/torvi-floor
 
 # The compile flags of each main.cpp, as the build files give them.

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 cmake -S . -B build/screenshots -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/screenshots
-program=build/screenshots/app/torvi4islem
+program=build/screenshots/qt/app/torvi4islem
 title="Torvi 4 İşlem Alıştırması"
 
 source scripts/xvfb-lib.sh

@@ -6,6 +6,8 @@
 #include "SystemColors.h"
 #include "TForm.h"
 
+#include "form/MainFormTable.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
@@ -18,13 +20,44 @@
 
 namespace {
 
-struct ControlRow {
-    const char *name;
-    const char *className;
-    const char *parent;
-    QRect geometry;
-    QString caption;
-};
+const char *qtClassOf(form::Kind kind)
+{
+    switch (kind) {
+    case form::Kind::groupBox:
+        return "QGroupBox";
+    case form::Kind::panel:
+        return "QFrame";
+    case form::Kind::label:
+        return "QLabel";
+    case form::Kind::button:
+        return "QPushButton";
+    case form::Kind::radioButton:
+        return "QRadioButton";
+    case form::Kind::edit:
+        return "QLineEdit";
+    }
+    return "";
+}
+
+QString nameOf(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QString parentNameOf(const form::Control &control)
+{
+    return control.parent == form::formName ? QStringLiteral("TMForm") : nameOf(control.parent);
+}
+
+QRect geometryOf(const form::Control &control)
+{
+    return {control.left, control.top, control.width, control.height};
+}
+
+QString captionOfRow(const form::Control &control)
+{
+    return QString::fromUtf16(control.caption.data(), qsizetype(control.caption.size()));
+}
 
 QString captionOf(const QWidget *w)
 {
@@ -43,63 +76,14 @@ QString captionOf(const QWidget *w)
     return QString();
 }
 
-const QList<ControlRow> &controlTable()
+QStringList startingTabCycle()
 {
-    static const QList<ControlRow> rows = {
-        {"grpSayilar", "QGroupBox", "TMForm", {8, 8, 306, 161}, "[ SAYILAR ]"},
-        {"GroupBox2", "QGroupBox", "grpSayilar", {11, 20, 286, 63}, "[ SAYI 1 ]"},
-        {"b1", "QPushButton", "GroupBox2", {11, 21, 22, 25}, "1"},
-        {"b2", "QPushButton", "GroupBox2", {39, 21, 22, 25}, "2"},
-        {"b3", "QPushButton", "GroupBox2", {67, 21, 22, 25}, "3"},
-        {"b4", "QPushButton", "GroupBox2", {95, 21, 22, 25}, "4"},
-        {"B5", "QPushButton", "GroupBox2", {123, 21, 22, 25}, "5"},
-        {"B6", "QPushButton", "GroupBox2", {151, 21, 22, 25}, "6"},
-        {"B7", "QPushButton", "GroupBox2", {179, 21, 22, 25}, "7"},
-        {"B8", "QPushButton", "GroupBox2", {207, 21, 22, 25}, "8"},
-        {"B9", "QPushButton", "GroupBox2", {234, 21, 22, 25}, "9"},
-        {"Button10", "QPushButton", "GroupBox2", {260, 21, 23, 25}, "0"},
-        {"GroupBox3", "QGroupBox", "grpSayilar", {11, 89, 286, 63}, "[ SAYI 2 ]"},
-        {"Button1", "QPushButton", "GroupBox3", {11, 21, 22, 25}, "1"},
-        {"Button2", "QPushButton", "GroupBox3", {39, 21, 22, 25}, "2"},
-        {"Button3", "QPushButton", "GroupBox3", {67, 21, 22, 25}, "3"},
-        {"Button4", "QPushButton", "GroupBox3", {95, 21, 22, 25}, "4"},
-        {"Button5", "QPushButton", "GroupBox3", {123, 21, 22, 25}, "5"},
-        {"Button6", "QPushButton", "GroupBox3", {151, 21, 22, 25}, "6"},
-        {"Button7", "QPushButton", "GroupBox3", {179, 21, 22, 25}, "7"},
-        {"Button8", "QPushButton", "GroupBox3", {207, 21, 22, 25}, "8"},
-        {"Button9", "QPushButton", "GroupBox3", {235, 21, 22, 25}, "9"},
-        {"Button11", "QPushButton", "GroupBox3", {261, 21, 22, 25}, "0"},
-        {"GroupBox1", "QGroupBox", "TMForm", {320, 8, 97, 161}, "[ İŞLEM ]"},
-        {"rTopla", "QRadioButton", "GroupBox1", {16, 20, 113, 17}, "+ TOPLA"},
-        {"rCikar", "QRadioButton", "GroupBox1", {16, 43, 113, 17}, "- ÇIKAR"},
-        {"rCarp", "QRadioButton", "GroupBox1", {16, 66, 113, 17}, "x ÇARP"},
-        {"rBol", "QRadioButton", "GroupBox1", {16, 89, 113, 17}, "/ BÖL"},
-        {"PP", "QFrame", "TMForm", {8, 176, 409, 121}, ""},
-        {"Label1", "QLabel", "PP", {11, 8, 29, 13}, "SAYI1"},
-        {"Label3", "QLabel", "PP", {190, 64, 43, 13}, "CEVABIN"},
-        {"Label2", "QLabel", "PP", {11, 40, 29, 13}, "SAYI2"},
-        {"Label4", "QLabel", "PP", {322, 14, 29, 13}, "Doğru"},
-        {"Label5", "QLabel", "PP", {322, 41, 27, 13}, "Yanlış"},
-        {"Label6", "QLabel", "PP", {256, 64, 71, 13}, "DOĞRU CEVAP"},
-        {"eSayi1", "QLineEdit", "PP", {50, 8, 89, 21}, ""},
-        {"eSayi2", "QLineEdit", "PP", {50, 35, 89, 21}, ""},
-        {"eSonuc", "QLineEdit", "PP", {256, 8, 60, 50}, ""},
-        {"bDogruMu", "QPushButton", "PP", {11, 83, 382, 25}, "DOĞRU MU?"},
-        {"eDogru", "QLineEdit", "PP", {355, 6, 38, 21}, ""},
-        {"eYanlis", "QLineEdit", "PP", {355, 33, 38, 21}, ""},
-        {"eCevap", "QLineEdit", "PP", {190, 8, 60, 50}, ""},
-        {"ts1", "QPushButton", "PP", {145, 4, 25, 25}, "C"},
-        {"ts2", "QPushButton", "PP", {145, 33, 25, 25}, "C"},
-    };
-    return rows;
+    QStringList names;
+    for (std::string_view name : form::startingTabCycle) {
+        names << nameOf(name);
+    }
+    return names;
 }
-
-const QStringList startingTabCycle = {
-    "b1",       "b2",       "b3",      "b4",       "B5",      "B6",      "B7",      "B8",
-    "B9",       "Button10", "Button1", "Button2",  "Button3", "Button4", "Button5", "Button6",
-    "Button7",  "Button8",  "Button9", "Button11", "rTopla",  "eSayi1",  "eSayi2",  "eSonuc",
-    "bDogruMu", "eDogru",   "eYanlis", "eCevap",   "ts1",     "ts2",
-};
 
 QString focusName()
 {
@@ -148,21 +132,22 @@ private slots:
 void WindowLayoutTest::everyControlHasItsNameClassParentPlaceAndCaption()
 {
     UiFixture ui;
-    for (const ControlRow &row : controlTable()) {
-        const auto *w = ui.control<QWidget>(row.name);
-        QVERIFY2(w != nullptr, row.name);
-        QCOMPARE(w->metaObject()->className(), row.className);
-        QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(row.parent));
-        QCOMPARE(captionOf(w), row.caption);
+    for (const form::Control &row : form::controls) {
+        const QString name = nameOf(row.name);
+        const auto *w = ui.control<QWidget>(qPrintable(name));
+        QVERIFY2(w != nullptr, qPrintable(name));
+        QCOMPARE(w->metaObject()->className(), qtClassOf(row.kind));
+        QCOMPARE(w->parentWidget()->objectName(), parentNameOf(row));
+        QCOMPARE(captionOf(w), captionOfRow(row));
         if (qobject_cast<const QLabel *>(w) != nullptr) {
             // Labels size themselves to their caption in whatever font stands in.
-            QCOMPARE(w->pos(), row.geometry.topLeft());
+            QCOMPARE(w->pos(), geometryOf(row).topLeft());
             QCOMPARE(w->size(), w->sizeHint());
         } else {
-            QCOMPARE(w->geometry(), row.geometry);
+            QCOMPARE(w->geometry(), geometryOf(row));
         }
     }
-    QCOMPARE(ui.form().findChildren<QWidget *>().size(), controlTable().size());
+    QCOMPARE(ui.form().findChildren<QWidget *>().size(), qsizetype(form::controls.size()));
 }
 
 void WindowLayoutTest::controlsAreCreatedInTheirOrder()
@@ -279,17 +264,18 @@ void WindowLayoutTest::editBoxesAreRightAlignedAndUnlimited()
 
 void WindowLayoutTest::tabCyclesThroughTheWholeWindow()
 {
+    const QStringList cycle = startingTabCycle();
     UiFixture ui;
     QCOMPARE(focusName(), QString("b1"));
-    QStringList forward = startingTabCycle.mid(1);
+    QStringList forward = cycle.mid(1);
     forward << "b1";
-    QCOMPARE(tabCycle(Qt::NoModifier, int(startingTabCycle.size())), forward);
+    QCOMPARE(tabCycle(Qt::NoModifier, int(cycle.size())), forward);
 
     QStringList backward;
-    for (qsizetype i = startingTabCycle.size() - 1; i >= 0; --i) {
-        backward << startingTabCycle.at(i);
+    for (qsizetype i = cycle.size() - 1; i >= 0; --i) {
+        backward << cycle.at(i);
     }
-    QCOMPARE(tabCycle(Qt::ShiftModifier, int(startingTabCycle.size())), backward);
+    QCOMPARE(tabCycle(Qt::ShiftModifier, int(cycle.size())), backward);
 }
 
 void WindowLayoutTest::tabVisitsOnlyTheSelectedOperation()
