@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one Windows executable of a build folder under that folder's Wine session (see
+# wine-session.sh), or, with no session started, under a Wine prefix of the build folder on the
+# caller's display. The exit code is the program's.
+set -euo pipefail
+exe=$1
+shift
+dir=$(cd "$(dirname "$exe")" && pwd)
+while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do
+    dir=$(dirname "$dir")
+done
+build=$dir
+export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ -f "$build/wine-display" ]; then
+    read -r display _ <"$build/wine-display"
+    export DISPLAY=$display
+fi
+exec wine "$exe" "$@"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The Wine session that the Windows tests of one build folder share: an X server of its own
+# (Xvfb, no window manager) and a Wine prefix inside the build folder.
+#   wine-session.sh start BUILD_DIR   starts both, writes the display to BUILD_DIR/wine-display
+#   wine-session.sh stop BUILD_DIR    ends the prefix's Wine server, then the X server
+set -euo pipefail
+action=$1
+build=$(cd "$2" && pwd)
+source "$(dirname "$0")/../../scripts/xvfb-lib.sh"
+export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+case "$action" in
+start)
+    if [ -f "$build/wine-display" ]; then
+        "$0" stop "$build" || true
+    fi
+    # The server outlives this script: it is stopped by the cleanup test.
+    start_xvfb 60 99 "$build/wine-xvfb.log" || {
+        echo "no free display for Xvfb" >&2
+        exit 1
+    }
+    echo "$DISPLAY $xvfbPid" >"$build/wine-display"
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wineboot --init >"$build/wineboot.log" 2>&1
+    fi
+    # A crash must not wait on a dialog that nobody closes.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    wineserver -w
+    ;;
+stop)
+    if [ -f "$build/wine-display" ]; then
+        read -r display pid <"$build/wine-display"
+        DISPLAY=$display wineserver -k 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
+        rm -f "$build/wine-display"
+    fi
+    ;;
+*)
+    echo "usage: $0 start|stop BUILD_DIR" >&2
+    exit 2
+    ;;
+esac
