@@ -4,6 +4,8 @@
 #   install-deps.sh test   that, plus what the tests need
 #   install-deps.sh bench  that, plus the X server, the X client headers and the memory meter
 #                          the benchmark uses
+#   install-deps.sh windows  what cross-building the Windows program needs
+#   install-deps.sh web      what building the web page needs
 set -euo pipefail
 
 runPackages=(
@@ -11,12 +13,33 @@ runPackages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-dejavu-core fonts-liberation2
 )
+# Cross-building the Windows program with MinGW-w64.
+windowsPackages=(
+    cmake ninja-build
+    g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+)
+# Running the Windows program and its tests under Wine; fonts-wine holds Wine's Tahoma.
+windowsTestPackages=(
+    "${windowsPackages[@]}"
+    googletest
+    wine wine64 fonts-wine
+)
+# The core in WebAssembly; emcc's optimizer needs acorn.
+webPackages=(
+    cmake ninja-build
+    emscripten node-acorn nodejs
+)
+webTestPackages=(
+    "${webPackages[@]}"
+    googletest
+)
 testPackages=(
     "${runPackages[@]}"
+    "${windowsTestPackages[@]}"
+    "${webTestPackages[@]}"
     libgtest-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils xclip libx11-dev
-    binutils-mingw-w64-x86-64
     desktop-file-utils appstream dpkg-dev file imagemagick
 )
 
@@ -29,8 +52,10 @@ case "${1:-}" in
 run) wanted=("${runPackages[@]}") ;;
 test) wanted=("${testPackages[@]}") ;;
 bench) wanted=("${benchPackages[@]}") ;;
+windows) wanted=("${windowsPackages[@]}") ;;
+web) wanted=("${webPackages[@]}") ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|windows|web" >&2
     exit 2
     ;;
 esac
