@@ -1,3 +1,5 @@
+#include "FittingLineEditFont.h"
+#include "SpokenNames.h"
 #include "SystemColors.h"
 #include "UnitMain.h"
 
@@ -7,16 +9,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm> // std::min
 #include <limits>
 
 namespace {
 
-// Where Tahoma is missing, a sans serif of close width keeps the captions within the layout.
+// Where Tahoma is missing, a sans serif of close width keeps the captions within the layout:
+// families Debian has (fonts-liberation2, fonts-croscore, fonts-urw-base35, fonts-freefont-ttf),
+// then Arial where Microsoft's fonts are installed.
 void preferFontsOfTahomasWidth()
 {
-    QFont::insertSubstitutions(
-        QStringLiteral("Tahoma"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("FreeSans"),
+                                QStringLiteral("Arial")});
 }
 
 QFont tahoma(int pixelHeight)
@@ -42,6 +48,29 @@ void setEditColours(QLineEdit *edit, const QColor &base, const QColor &text)
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);
     edit->setPalette(palette);
+}
+
+// A label sizes itself to its caption, but a wider font than Tahoma must not make it run into the
+// control to its right: it keeps its place and ends where that control (or its parent's inside)
+// begins. Any font close to Tahoma's width still shows the whole caption.
+void sizeLabelToCaption(QLabel *label)
+{
+    const QSize wanted = label->sizeHint();
+    const QRect row(label->pos(), wanted);
+    const QWidget *parent = label->parentWidget();
+    int room = parent->contentsRect().right() + 1 - row.left();
+    for (const QObject *child : parent->children()) {
+        const auto *sibling = qobject_cast<const QWidget *>(child);
+        if (sibling == nullptr || sibling == label) {
+            continue;
+        }
+        const QRect other = sibling->geometry();
+        const bool sameRow = other.top() <= row.bottom() && other.bottom() >= row.top();
+        if (sameRow && other.left() >= row.left()) {
+            room = std::min(room, other.left() - row.left());
+        }
+    }
+    label->resize(std::min(wanted.width(), room), wanted.height());
 }
 
 } // namespace
@@ -73,11 +102,21 @@ void TMForm::applyLook()
     eCevap->setFont(tahoma(35));
     eDogru->setFont(tahoma(11));
     eYanlis->setFont(tahoma(11));
+    // A result wider than the large boxes shrinks its font until it shows whole.
+    keepLineEditFontFitted(eSonuc);
+    keepLineEditFontFitted(eCevap);
 
     // No edit box limits its length.
     for (QLineEdit *edit : {eSayi1, eSayi2, eSonuc, eDogru, eYanlis, eCevap}) {
         edit->setMaxLength(std::numeric_limits<int>::max());
     }
+
+    // Qt would name a group box inside another by the outer one's title: each says its own. The
+    // panel has no caption to say.
+    for (QGroupBox *group : {grpSayilar, GroupBox2, GroupBox3, GroupBox1}) {
+        group->setAccessibleName(group->title());
+    }
+    PP->setAccessibleName(QString::fromStdU16String(std::u16string(panelSpokenName)));
 
     // A screen reader names each key by its digit; say which number it builds.
     for (const QGroupBox *keypad : {GroupBox2, GroupBox3}) {
@@ -89,8 +128,7 @@ void TMForm::applyLook()
     ts1->setAccessibleDescription(clears.arg(Label1->text()));
     ts2->setAccessibleDescription(clears.arg(Label2->text()));
 
-    // Labels size themselves to their captions.
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6}) {
-        label->resize(label->sizeHint());
+        sizeLabelToCaption(label);
     }
 }

@@ -170,7 +170,8 @@ void UiFixture::expectNoDialog(const std::function<void()> &action)
 void UiFixture::click(const char *buttonName)
 {
     QAbstractButton *b = button(buttonName);
-    // A radio button takes clicks on its circle and caption only, not on the space after them.
+    // A radio button is clicked on its circle, where any radio button takes a click; the rest of
+    // its rectangle has a test of its own.
     const QPoint where = qobject_cast<QRadioButton *>(b) != nullptr ? QPoint(6, b->height() / 2)
                                                                     : b->rect().center();
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, where);

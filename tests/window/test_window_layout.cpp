@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 
+#include "SpokenNames.h"
 #include "SystemColors.h"
 #include "TForm.h"
 
@@ -16,7 +17,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+
+#include <algorithm> // std::min
 
 namespace {
 
@@ -26,13 +31,13 @@ const char *qtClassOf(form::Kind kind)
     case form::Kind::groupBox:
         return "QGroupBox";
     case form::Kind::panel:
-        return "QFrame";
+        return "TPanel";
     case form::Kind::label:
         return "QLabel";
     case form::Kind::button:
         return "QPushButton";
     case form::Kind::radioButton:
-        return "QRadioButton";
+        return "TRadioButton";
     case form::Kind::edit:
         return "QLineEdit";
     }
@@ -59,6 +64,34 @@ QString captionOfRow(const form::Control &control)
     return QString::fromUtf16(control.caption.data(), qsizetype(control.caption.size()));
 }
 
+// The Qt class each promoted class stands on.
+const char *qtBaseOf(form::Kind kind)
+{
+    switch (kind) {
+    case form::Kind::panel:
+        return "QFrame";
+    case form::Kind::radioButton:
+        return "QRadioButton";
+    default:
+        return qtClassOf(kind);
+    }
+}
+
+// How far a label of that height may reach to the right before it meets a sibling on its row
+// or the inside edge of its parent, from the table's places.
+int roomRightOf(const form::Control &label, int height, int parentInsideRight)
+{
+    int room = parentInsideRight + 1 - label.left;
+    for (const form::Control &other : form::controls) {
+        const bool sibling = other.parent == label.parent && other.name != label.name;
+        const bool sameRow = other.top < label.top + height && other.top + other.height > label.top;
+        if (sibling && sameRow && other.left >= label.left) {
+            room = std::min(room, other.left - label.left);
+        }
+    }
+    return room;
+}
+
 QString captionOf(const QWidget *w)
 {
     if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
@@ -74,6 +107,39 @@ QString captionOf(const QWidget *w)
         return e->text();
     }
     return QString();
+}
+
+QAccessible::Role accessibleRoleOf(form::Kind kind)
+{
+    switch (kind) {
+    case form::Kind::groupBox:
+    case form::Kind::panel:
+        return QAccessible::Grouping;
+    case form::Kind::label:
+        return QAccessible::StaticText;
+    case form::Kind::button:
+        return QAccessible::Button;
+    case form::Kind::radioButton:
+        return QAccessible::RadioButton;
+    case form::Kind::edit:
+        return QAccessible::EditableText;
+    }
+    return QAccessible::NoRole;
+}
+
+// What a screen reader should say for a control: its caption; for an edit box its label's; for
+// the captionless panel the name it is given.
+QString spokenNameOf(const form::Control &row)
+{
+    if (row.kind == form::Kind::panel) {
+        return QString::fromStdU16String(std::u16string(panelSpokenName));
+    }
+    for (const form::LabelFor &pair : form::editLabels) {
+        if (pair.edit == row.name) {
+            return captionOfRow(*form::find(pair.label));
+        }
+    }
+    return captionOfRow(row);
 }
 
 QStringList startingTabCycle()
@@ -123,6 +189,8 @@ private slots:
     void arrowKeysMoveAmongSiblingsAndWrap();
     void arrowKeyOnOperationSelectsIt();
     void clickingTheSelectedOperationKeepsIt();
+    void clickOnTheBlankPartOfAnOperationSelectsIt_data();
+    void clickOnTheBlankPartOfAnOperationSelectsIt();
     void everyControlHasASpokenName();
     void desktopCentre_data();
     void desktopCentre();
@@ -137,12 +205,17 @@ void WindowLayoutTest::everyControlHasItsNameClassParentPlaceAndCaption()
         const auto *w = ui.control<QWidget>(qPrintable(name));
         QVERIFY2(w != nullptr, qPrintable(name));
         QCOMPARE(w->metaObject()->className(), qtClassOf(row.kind));
+        QVERIFY2(w->inherits(qtBaseOf(row.kind)), qPrintable(name));
         QCOMPARE(w->parentWidget()->objectName(), parentNameOf(row));
         QCOMPARE(captionOf(w), captionOfRow(row));
         if (qobject_cast<const QLabel *>(w) != nullptr) {
-            // Labels size themselves to their caption in whatever font stands in.
+            // Labels size themselves to their caption in whatever font stands in, up to the
+            // control beside them.
             QCOMPARE(w->pos(), geometryOf(row).topLeft());
-            QCOMPARE(w->size(), w->sizeHint());
+            QCOMPARE(w->height(), w->sizeHint().height());
+            const int room =
+                roomRightOf(row, w->height(), w->parentWidget()->contentsRect().right());
+            QCOMPARE(w->width(), std::min(w->sizeHint().width(), room));
         } else {
             QCOMPARE(w->geometry(), geometryOf(row));
         }
@@ -349,25 +422,60 @@ void WindowLayoutTest::clickingTheSelectedOperationKeepsIt()
     QCOMPARE(checked, 1);
 }
 
+void WindowLayoutTest::clickOnTheBlankPartOfAnOperationSelectsIt_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("+ TOPLA after - ÇIKAR") << "rTopla"
+                                           << "rCikar";
+    QTest::newRow("- ÇIKAR") << "rCikar"
+                             << "rTopla";
+    QTest::newRow("x ÇARP") << "rCarp"
+                            << "rTopla";
+    QTest::newRow("/ BÖL") << "rBol"
+                           << "rTopla";
+}
+
+void WindowLayoutTest::clickOnTheBlankPartOfAnOperationSelectsIt()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, before);
+    UiFixture ui;
+    ui.click(qPrintable(before));
+    auto *target = ui.control<QRadioButton>(qPrintable(radio));
+    auto *other = ui.control<QRadioButton>(qPrintable(before));
+    QVERIFY(other->isChecked());
+    QCOMPARE(target->size(), QSize(113, 17));
+
+    // Right of the caption, a few pixels inside the group box's frame: the part a user sees.
+    const QWidget *group = target->parentWidget();
+    const int visibleRight = target->mapFrom(group, group->contentsRect().topRight()).x();
+    const QPoint blank(visibleRight - 4, target->height() / 2);
+    QStyleOptionButton option;
+    option.initFrom(target);
+    option.text = target->text();
+    const QRect circleAndCaption =
+        target->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, target);
+    QVERIFY2(!circleAndCaption.contains(blank), "the point is not blank");
+    QVERIFY(group->contentsRect().contains(target->mapTo(group, blank)));
+
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, blank);
+    QVERIFY(target->isChecked());
+    QVERIFY(!other->isChecked());
+}
+
 void WindowLayoutTest::everyControlHasASpokenName()
 {
     UiFixture ui;
-    const QList<QPair<const char *, QString>> editNames = {
-        {"eSayi1", "SAYI1"},       {"eSayi2", "SAYI2"}, {"eCevap", "CEVABIN"},
-        {"eSonuc", "DOĞRU CEVAP"}, {"eDogru", "Doğru"}, {"eYanlis", "Yanlış"},
-    };
-    for (const auto &[name, spoken] : editNames) {
-        QAccessibleInterface *edit =
-            QAccessible::queryAccessibleInterface(ui.control<QWidget>(name));
-        QVERIFY2(edit != nullptr, name);
-        QCOMPARE(edit->text(QAccessible::Name), spoken);
-        QCOMPARE(edit->role(), QAccessible::EditableText);
+    for (const form::Control &row : form::controls) {
+        const QString name = nameOf(row.name);
+        QAccessibleInterface *spoken =
+            QAccessible::queryAccessibleInterface(ui.control<QWidget>(qPrintable(name)));
+        QVERIFY2(spoken != nullptr, qPrintable(name));
+        QCOMPARE(spoken->role(), accessibleRoleOf(row.kind));
+        QCOMPARE(spoken->text(QAccessible::Name), spokenNameOf(row));
     }
-    for (QAbstractButton *button : ui.form().findChildren<QAbstractButton *>()) {
-        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(button);
-        QVERIFY2(spoken != nullptr, qPrintable(button->objectName()));
-        QCOMPARE(spoken->text(QAccessible::Name), button->text());
-    }
+    // The keys and the clear buttons say what they work on.
     QCOMPARE(
         QAccessible::queryAccessibleInterface(ui.button("Button3"))->text(QAccessible::Description),
         QString("[ SAYI 2 ]"));
