@@ -41,6 +41,8 @@ testPackages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils xclip libx11-dev
     desktop-file-utils appstream dpkg-dev file imagemagick
+    # The package checks (lintian; man and lexgrog of man-db) and Qt's Turkish texts.
+    lintian man-db qt6-translations-l10n
 )
 
 benchPackages=(

@@ -63,12 +63,11 @@ private:
     bool centreOnScreen_;
 };
 
-// One "OK" button that is both the default and the cancel button; modal to the whole program.
-void runWithOneOkButton(QMessageBox &box)
+// The one button is both the default and the cancel button; modal to the whole program.
+void runWithOneButton(QMessageBox &box, QPushButton *ok)
 {
     // Plain text: an answer is the user's own and must show as typed, markup and all.
     box.setTextFormat(Qt::PlainText);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
@@ -86,11 +85,13 @@ void runWithOneOkButton(QMessageBox &box)
 void showMessageDialog(const QString &caption, const QString &text)
 {
     ActiveMessageBox box(QMessageBox::NoIcon, caption, text, true);
-    runWithOneOkButton(box);
+    // The class library's own dialog says "OK" in every language.
+    runWithOneButton(box, box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
 }
 
 void showErrorBox(const QString &caption, const QString &text)
 {
     ActiveMessageBox box(QMessageBox::Critical, caption, text, false);
-    runWithOneOkButton(box);
+    // The system's box: its OK button in the user's language, where Qt has a translation.
+    runWithOneButton(box, box.addButton(QMessageBox::Ok));
 }

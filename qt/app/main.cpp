@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlatformTranslations.h"
 #include "StartupGuard.h"
 #include "SystemColors.h"
 #include "TApplication.h"
@@ -6,9 +9,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -37,6 +43,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("torvi4islem"));
     QApplication::setApplicationVersion(QStringLiteral(TORVI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("torvi4islem"));
+    const std::unique_ptr<QTranslator> platformTexts = loadPlatformTranslations(QLocale::system());
+    if (platformTexts) {
+        QCoreApplication::installTranslator(platformTexts.get());
+    }
     useClassicLook();
     QApplication::setWindowIcon(embeddedIcon());
     qInstallMessageHandler(nullptr);

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package: cpack makes it, its fields and its files are as they should be, and the
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package: cpack makes it, its fields and its files are as they should be, lintian
+# finds nothing to warn of, the executable is hardened and stripped as Debian's own are, and the
 # program unpacked from it starts on a real X server (Xvfb), shows its window and ends with
 # exit code 0 when the window is closed.
 #   check-deb.sh CPACK BUILD_DIR CONFIG PACKAGE_DIR VERSION XVFB_LIB XCLOSE
@@ -13,7 +16,7 @@ version=$5
 xvfbLib=$6
 xclose=$7
 
-for tool in "$cpack" dpkg dpkg-deb dpkg-shlibdeps file ldd Xvfb xdotool; do
+for tool in "$cpack" dpkg dpkg-deb dpkg-shlibdeps file ldd readelf lintian gzip man lexgrog Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -25,6 +28,8 @@ if [ ! -x "$xclose" ]; then
 fi
 # shellcheck source=scripts/xvfb-lib.sh
 source "$xvfbLib"
+# shellcheck source=tests/package/papers-lib.sh
+source "$(dirname "$0")/papers-lib.sh"
 
 start_workdir
 
@@ -62,8 +67,14 @@ done
 for name in $dependNames; do
     dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which dpkg does not know"
 done
-# A font of Tahoma's width keeps the captions inside the layout; without it the program still runs.
-expect "Recommends" "$(field Recommends)" "fonts-liberation2"
+# Recommended, not needed: a font of Tahoma's width keeps the captions inside the layout, and
+# Qt's Turkish translations give its own texts in Turkish; without them the program still runs.
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+recommendNames=$(echo "$recommends" | tr ',|' '\n' | sed 's/(.*)//; s/ //g' | sed '/^$/d')
+for wanted in fonts-liberation2 qt6-translations-l10n; do
+    echo "$recommendNames" | grep -qx "$wanted" || fail "Recommends lacks $wanted"
+done
 
 # The files (not the folders) in the package, with owner and mode.
 dpkg-deb -c "$deb" >"$workdir/contents"
@@ -77,6 +88,7 @@ expected=$(
         done
         echo ./usr/share/icons/hicolor/scalable/apps/torvi4islem.svg
         echo ./usr/share/metainfo/org.torvi.torvi4islem.metainfo.xml
+        paper_files ./usr
     } | LC_ALL=C sort
 )
 if [ "$actual" == "$expected" ]; then
@@ -96,6 +108,41 @@ program=$root/usr/bin/torvi4islem
 file -b "$program" | grep -q ", stripped" || fail "the packaged executable is not stripped"
 if ldd "$program" | grep -q "not found"; then
     fail "libraries not found: $(ldd "$program" | grep "not found" | tr '\n' ' ')"
+fi
+
+# Hardened: a position-independent executable, its relocations read-only and bound at start,
+# the stack protector and fortified functions in use; and stripped as dh_strip strips.
+# Read first: grep -q ending a pipe early would fail it under pipefail.
+segments=$(readelf -lW "$program")
+dynamic=$(readelf -dW "$program")
+symbols=$(readelf --dyn-syms -W "$program")
+sections=$(readelf -SW "$program")
+grep -qw GNU_RELRO <<<"$segments" || fail "the executable has no read-only relocations"
+grep -qw BIND_NOW <<<"$dynamic" || fail "the executable's symbols are not bound at start"
+grep -q "FLAGS_1.*\bPIE\b" <<<"$dynamic" || fail "the executable is not position-independent"
+grep -q " __stack_chk_fail@" <<<"$symbols" || fail "the executable has no stack protector"
+grep -q " __[a-z_]*_chk@" <<<"$symbols" || fail "the executable calls no fortified function"
+for section in .comment .note; do
+    grep -qF "] $section " <<<"$sections" && fail "the executable keeps the section $section"
+done
+
+failuresBefore=$failures
+check_papers "$root" /usr "$version" "$workdir"
+[ "$failures" -eq "$failuresBefore" ] && echo "ok: the copyright file, the changelog and the manual pages"
+
+# Lintian, as Debian's archive runs it: no error and no warning (its exit code says so, and it
+# fails too when lintian cannot check the package); and among the hints, none of hardening and
+# none of sections that stripping should have removed.
+lintianStatus=0
+lintian --fail-on error,warning --info --display-info --pedantic --tag-display-limit 0 "$deb" \
+    >"$workdir/lintian.log" 2>&1 || lintianStatus=$?
+grep -v "running with root privileges" "$workdir/lintian.log" || true
+if [ "$lintianStatus" -ne 0 ]; then
+    fail "lintian reports errors or warnings, or could not check the package (exit code $lintianStatus)"
+elif grep -Eq "^[IPX]: [^ ]+ (hardening-|binary-has-unneeded-section)" "$workdir/lintian.log"; then
+    fail "lintian reports missing hardening or unneeded sections"
+else
+    echo "ok: lintian"
 fi
 
 start_xvfb 261 320 "$workdir/xvfb.log" || {

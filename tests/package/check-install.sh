@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts under a prefix: every file where a Debian system looks for it, the
-# desktop entry and the metainfo valid, and the names that tie them together matching.
+# desktop entry and the metainfo valid, the names that tie them together matching, and the
+# package's papers (copyright file, changelog, manual pages) in order.
 #   check-install.sh BUILD_DIR CONFIG VERSION
 set -euo pipefail
 
@@ -9,7 +12,7 @@ config=$2
 version=$3
 appId=org.torvi.torvi4islem
 
-for tool in desktop-file-validate appstreamcli file; do
+for tool in desktop-file-validate appstreamcli file gzip man lexgrog; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -24,6 +27,8 @@ fail() {
 
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
+# shellcheck source=tests/package/papers-lib.sh
+source "$(dirname "$0")/papers-lib.sh"
 
 expectedFiles() { # expectedFiles PREFIX: the installed files, relative to the root, sorted
     local prefix=${1#/}
@@ -35,6 +40,7 @@ expectedFiles() { # expectedFiles PREFIX: the installed files, relative to the r
         done
         echo "$prefix/share/icons/hicolor/scalable/apps/torvi4islem.svg"
         echo "$prefix/share/metainfo/$appId.metainfo.xml"
+        paper_files "$prefix"
     } | LC_ALL=C sort
 }
 
@@ -94,8 +100,16 @@ metainfoValue() { sed -n "s:.*<$1[^>]*>\\([^<]*\\)</$1>.*:\\1:p" "$metainfo" | h
 [ "$(metainfoValue launchable)" == torvi4islem.desktop ] ||
     fail "the metainfo launches '$(metainfoValue launchable)'"
 [ "$(metainfoValue binary)" == torvi4islem ] || fail "the metainfo provides '$(metainfoValue binary)'"
+[ "$(metainfoValue project_license)" == GPL-3.0-or-later ] ||
+    fail "the metainfo's project licence is '$(metainfoValue project_license)'"
+[ "$(metainfoValue metadata_license)" == CC0-1.0 ] ||
+    fail "the metainfo's own licence is '$(metainfoValue metadata_license)'"
 grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "the metainfo has no release $version (the project's version)"
+
+failuresBefore=$failures
+check_papers "$root" /usr "$version" "$workdir"
+[ "$failures" -eq "$failuresBefore" ] && echo "ok: the copyright file, the changelog and the manual pages"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
