@@ -1,0 +1,292 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Dom.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+// The JavaScript side keeps the elements in one array, index = handle; handle 0 is the form's
+// client area. Everything here is plain DOM: createElement, textContent, value, addEventListener.
+// Bodies are one line each once the preprocessor has them, so every statement ends in ";".
+
+// clang-format off
+EM_JS(void, jsInit, (), {
+    var root = document.getElementById("MForm");
+    Module.torvi = {
+        elements: [root],
+        canvas: document.createElement("canvas").getContext("2d"),
+        before: null,
+        str: function(pointer, length) {
+            var first = pointer >> 1;
+            var parts = [];
+            for (var at = 0; at < length; at += 4096) {
+                var end = Math.min(length, at + 4096);
+                parts.push(String.fromCharCode.apply(null, HEAPU16.subarray(first + at, first + end)));
+            }
+            return parts.join("");
+        },
+        handleOf: function(element) {
+            var handle = Module.torvi.elements.indexOf(element);
+            return handle > 0 ? handle : -1;
+        }
+    };
+    var dialogs = document.querySelectorAll("dialog");
+    for (var i = 0; i < dialogs.length; i++) {
+        (function(dialog) {
+            dialog.querySelector("button").addEventListener("click", function() { dialog.close(); });
+            dialog.addEventListener("close", function() {
+                var before = Module.torvi.before;
+                Module.torvi.before = null;
+                if (before && before.isConnected) {
+                    before.focus();
+                }
+                _torviDialogClosed();
+            });
+        })(dialogs[i]);
+    }
+});
+
+EM_JS(int, jsCreate, (const char *tag, int tagLength, int parent), {
+    var t = Module.torvi;
+    var element = document.createElement(UTF8ToString(tag, tagLength));
+    t.elements[parent].appendChild(element);
+    t.elements.push(element);
+    return t.elements.length - 1;
+});
+
+EM_JS(void, jsSetAttribute, (int handle, const char *name, int nameLength, const char16_t *value,
+                             int valueLength), {
+    var t = Module.torvi;
+    t.elements[handle].setAttribute(UTF8ToString(name, nameLength), t.str(value, valueLength));
+});
+
+EM_JS(void, jsSetStyle, (int handle, const char *property, int propertyLength, const char *value,
+                         int valueLength), {
+    Module.torvi.elements[handle].style.setProperty(UTF8ToString(property, propertyLength),
+                                                    UTF8ToString(value, valueLength));
+});
+
+EM_JS(void, jsSetText, (int handle, const char16_t *text, int length), {
+    var t = Module.torvi;
+    t.elements[handle].textContent = t.str(text, length);
+});
+
+EM_JS(int, jsTextLength, (int handle), {
+    return Module.torvi.elements[handle].textContent.length;
+});
+
+EM_JS(void, jsCopyText, (int handle, char16_t *out), {
+    var text = Module.torvi.elements[handle].textContent;
+    for (var i = 0; i < text.length; i++) {
+        HEAPU16[(out >> 1) + i] = text.charCodeAt(i);
+    }
+});
+
+EM_JS(void, jsSetValue, (int handle, const char16_t *text, int length), {
+    var t = Module.torvi;
+    t.elements[handle].value = t.str(text, length);
+});
+
+EM_JS(int, jsValueLength, (int handle), {
+    return Module.torvi.elements[handle].value.length;
+});
+
+EM_JS(void, jsCopyValue, (int handle, char16_t *out), {
+    var text = Module.torvi.elements[handle].value;
+    for (var i = 0; i < text.length; i++) {
+        HEAPU16[(out >> 1) + i] = text.charCodeAt(i);
+    }
+});
+
+EM_JS(int, jsChecked, (int handle), {
+    return Module.torvi.elements[handle].checked ? 1 : 0;
+});
+
+EM_JS(void, jsSetChecked, (int handle, int checked), {
+    Module.torvi.elements[handle].checked = checked != 0;
+});
+
+EM_JS(void, jsFocus, (int handle, int selectAll), {
+    var element = Module.torvi.elements[handle];
+    element.focus();
+    if (selectAll && element.select) {
+        element.select();
+    }
+});
+
+EM_JS(int, jsFocused, (), {
+    return Module.torvi.handleOf(document.activeElement);
+});
+
+EM_JS(void, jsListenForClick, (int handle, int handler, int sender), {
+    Module.torvi.elements[handle].addEventListener("click", function() {
+        _torviInvoke(handler, sender);
+    });
+});
+
+EM_JS(void, jsListenForInput, (int handle, int control), {
+    Module.torvi.elements[handle].addEventListener("input", function() {
+        _torviRefit(control);
+    });
+});
+
+EM_JS(void, jsListenForKeys, (), {
+    var keys = {Tab: 1, ArrowLeft: 2, ArrowUp: 3, ArrowRight: 4, ArrowDown: 5, Enter: 6};
+    document.addEventListener("keydown", function(event) {
+        var key = keys[event.key] || 0;
+        if (key === 0 || event.isComposing || document.querySelector("dialog[open]")) {
+            return;
+        }
+        var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
+                        (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+        if (_torviKeyDown(Module.torvi.handleOf(document.activeElement), key, modifiers)) {
+            event.preventDefault();
+        }
+    }, true);
+});
+
+EM_JS(double, jsTextWidth, (int handle, const char16_t *text, int length, int pixels), {
+    var t = Module.torvi;
+    t.canvas.font = pixels + "px " + getComputedStyle(t.elements[handle]).fontFamily;
+    return t.canvas.measureText(t.str(text, length)).width;
+});
+
+EM_JS(int, jsTextAreaWidth, (int handle), {
+    var element = Module.torvi.elements[handle];
+    var style = getComputedStyle(element);
+    return Math.floor(element.clientWidth - parseFloat(style.paddingLeft) -
+                      parseFloat(style.paddingRight));
+});
+
+EM_JS(void, jsShowDialog, (const char *id, int idLength, const char16_t *caption,
+                           int captionLength, const char16_t *message, int messageLength), {
+    var t = Module.torvi;
+    var dialog = document.getElementById(UTF8ToString(id, idLength));
+    document.getElementById(dialog.getAttribute("aria-labelledby")).textContent =
+        t.str(caption, captionLength);
+    document.getElementById(dialog.getAttribute("aria-describedby")).textContent =
+        t.str(message, messageLength);
+    t.before = document.activeElement;
+    dialog.showModal();
+    dialog.querySelector("button").focus();
+});
+// clang-format on
+
+namespace dom {
+
+namespace {
+
+int size(std::string_view text)
+{
+    return static_cast<int>(text.size());
+}
+int size(std::u16string_view text)
+{
+    return static_cast<int>(text.size());
+}
+
+} // namespace
+
+void start()
+{
+    jsInit();
+}
+
+Handle create(std::string_view tag, Handle parent)
+{
+    return jsCreate(tag.data(), size(tag), parent);
+}
+
+void setAttribute(Handle element, std::string_view name, std::u16string_view value)
+{
+    jsSetAttribute(element, name.data(), size(name), value.data(), size(value));
+}
+
+void setStyle(Handle element, std::string_view property, std::string_view value)
+{
+    jsSetStyle(element, property.data(), size(property), value.data(), size(value));
+}
+
+void setPixels(Handle element, std::string_view property, int pixels)
+{
+    setStyle(element, property, std::to_string(pixels) + "px");
+}
+
+void setText(Handle element, std::u16string_view text)
+{
+    jsSetText(element, text.data(), size(text));
+}
+
+std::u16string text(Handle element)
+{
+    std::u16string result(static_cast<std::size_t>(jsTextLength(element)), u'\0');
+    jsCopyText(element, result.data());
+    return result;
+}
+
+void setValue(Handle element, std::u16string_view text)
+{
+    jsSetValue(element, text.data(), size(text));
+}
+
+std::u16string value(Handle element)
+{
+    std::u16string result(static_cast<std::size_t>(jsValueLength(element)), u'\0');
+    jsCopyValue(element, result.data());
+    return result;
+}
+
+bool checked(Handle element)
+{
+    return jsChecked(element) != 0;
+}
+
+void setChecked(Handle element, bool checked)
+{
+    jsSetChecked(element, checked ? 1 : 0);
+}
+
+void focus(Handle element, bool selectAll)
+{
+    jsFocus(element, selectAll ? 1 : 0);
+}
+
+Handle focused()
+{
+    return jsFocused();
+}
+
+void listenForClick(Handle element, int handler, int sender)
+{
+    jsListenForClick(element, handler, sender);
+}
+
+void listenForInput(Handle element, int control)
+{
+    jsListenForInput(element, control);
+}
+
+void listenForKeys()
+{
+    jsListenForKeys();
+}
+
+double textWidth(Handle element, std::u16string_view text, int pixels)
+{
+    return jsTextWidth(element, text.data(), size(text), pixels);
+}
+
+int textAreaWidth(Handle element)
+{
+    return jsTextAreaWidth(element);
+}
+
+void showDialog(std::string_view id, std::u16string_view caption, std::u16string_view message)
+{
+    jsShowDialog(id.data(), size(id), caption.data(), size(caption), message.data(), size(message));
+}
+
+} // namespace dom

@@ -1,0 +1,399 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "UnitMain.h"
+
+#include "TApplication.h"
+
+#include "drill/Calculation.h"
+#include "drill/Errors.h"
+#include "drill/FittingFont.h"
+#include "drill/IntegerToText.h"
+#include "drill/Verdict.h"
+
+#include <algorithm>
+#include <cmath> // std::ceil
+#include <cstdio>
+
+drill::DrillState drillState;
+TMForm *MForm = nullptr;
+
+void initializeUnitMain()
+{
+    drillState.DogruSayisi = 0;
+    drillState.YanlisSayisi = 0;
+}
+
+namespace {
+
+using form::Kind;
+
+std::string cssColour(form::Colour colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(form::classicRgb(colour)));
+    return text;
+}
+
+std::u16string ascii(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+std::string_view kindClass(Kind kind)
+{
+    switch (kind) {
+    case Kind::groupBox:
+        return "groupbox";
+    case Kind::panel:
+        return "panel";
+    case Kind::label:
+        return "label";
+    case Kind::button:
+        return "button";
+    case Kind::radioButton:
+        return "radio";
+    case Kind::edit:
+        return "edit";
+    }
+    return "";
+}
+
+bool isContainer(Kind kind)
+{
+    return kind == Kind::groupBox || kind == Kind::panel;
+}
+
+bool isFocusable(Kind kind)
+{
+    return kind == Kind::button || kind == Kind::radioButton || kind == Kind::edit;
+}
+
+bool hasLargeFont(const form::Control &control)
+{
+    return control.font.pixelHeight == form::largeFont.pixelHeight;
+}
+
+// The controls of one parent in tab order; creation order breaks ties.
+std::vector<std::size_t> childrenInTabOrder(std::string_view parent)
+{
+    std::vector<std::size_t> children;
+    for (std::size_t i = 0; i < form::controls.size(); ++i) {
+        if (form::controls[i].parent == parent) {
+            children.push_back(i);
+        }
+    }
+    std::stable_sort(children.begin(), children.end(), [](std::size_t a, std::size_t b) {
+        return form::controls[a].tabOrder < form::controls[b].tabOrder;
+    });
+    return children;
+}
+
+} // namespace
+
+TMForm::TMForm(TApplication &application) : application_(application)
+{
+    dom::setPixels(dom::formRoot, "width", form::clientWidth);
+    dom::setPixels(dom::formRoot, "height", form::clientHeight);
+    dom::setStyle(dom::formRoot, "background-color", cssColour(form::formColour));
+    dom::setStyle(dom::formRoot, "color", cssColour(form::windowFont.colour));
+    dom::setPixels(dom::formRoot, "font-size", form::windowFont.pixelHeight);
+    for (std::size_t i = 0; i < form::controls.size(); ++i) {
+        createControl(i);
+    }
+}
+
+std::size_t TMForm::indexOf(std::string_view name)
+{
+    for (std::size_t i = 0; i < form::controls.size(); ++i) {
+        if (form::controls[i].name == name) {
+            return i;
+        }
+    }
+    throw drill::Exception(u"No control " + ascii(name));
+}
+
+void TMForm::createControl(std::size_t index)
+{
+    const form::Control &control = form::controls[index];
+    const dom::Handle parent =
+        control.parent == form::formName ? dom::formRoot : elements_[indexOf(control.parent)];
+    static constexpr std::string_view tags[] = {"fieldset", "div",   "label",
+                                                "button",   "label", "input"};
+    const dom::Handle box = dom::create(tags[static_cast<int>(control.kind)], parent);
+    dom::Handle element = box;
+
+    dom::setAttribute(box, "data-control", ascii(control.name));
+    dom::setAttribute(box, "class", ascii(kindClass(control.kind)));
+    dom::setPixels(box, "left", control.left);
+    dom::setPixels(box, "top", control.top);
+    dom::setPixels(box, "width", control.width);
+    dom::setPixels(box, "height", control.height);
+    if (control.colour != form::Colour::parent) {
+        dom::setStyle(box, "background-color", cssColour(control.colour));
+    }
+    dom::setPixels(box, "font-size", control.font.pixelHeight);
+    dom::setStyle(box, "color", cssColour(control.font.colour));
+
+    switch (control.kind) {
+    case Kind::groupBox:
+        dom::setText(dom::create("legend", box), control.caption);
+        break;
+    case Kind::panel:
+        break;
+    case Kind::label:
+        dom::setText(box, control.caption);
+        for (const form::LabelFor &buddy : form::editLabels) {
+            if (buddy.label == control.name) {
+                dom::setAttribute(box, "for", ascii(buddy.edit));
+            }
+        }
+        break;
+    case Kind::button:
+        dom::setAttribute(box, "type", u"button");
+        dom::setText(box, control.caption);
+        break;
+    case Kind::radioButton:
+        // The box is the label around the circle and the caption, which names the input.
+        element = dom::create("input", box);
+        dom::setAttribute(element, "type", u"radio");
+        dom::setAttribute(element, "name", ascii(control.parent));
+        dom::setChecked(element, control.checked);
+        dom::setText(dom::create("span", box), control.caption);
+        break;
+    case Kind::edit:
+        dom::setAttribute(box, "type", u"text");
+        dom::setAttribute(box, "autocomplete", u"off");
+        dom::setAttribute(box, "spellcheck", u"false");
+        if (hasLargeFont(control)) {
+            dom::listenForInput(box, static_cast<int>(index));
+        }
+        break;
+    }
+    dom::setAttribute(element, "id", ascii(control.name));
+    elements_[index] = element;
+    if (control.onClick != form::Handler::none) {
+        dom::listenForClick(element, static_cast<int>(control.onClick), static_cast<int>(index));
+    }
+}
+
+std::int64_t TMForm::Hesapla()
+{
+    const drill::CheckedOperations checked{
+        dom::checked(element("rTopla")), dom::checked(element("rCikar")),
+        dom::checked(element("rCarp")), dom::checked(element("rBol"))};
+    const std::u16string sayi1Text = dom::value(element("eSayi1"));
+    const std::u16string sayi2Text = dom::value(element("eSayi2"));
+    return drill::computeExpectedResult(drillState, checked, sayi1Text, sayi2Text);
+}
+
+void TMForm::bDogruMuClick(Sender /*Sender*/)
+{
+    const std::int64_t result = Hesapla();
+    setEditText("eSonuc", drill::intToStr(result));
+
+    const std::u16string answer = dom::value(element("eCevap"));
+    const std::u16string shownResult = dom::value(element("eSonuc"));
+    const drill::Verdict verdict = drill::judgeAnswer(answer, shownResult);
+    application_.ShowMessage(drill::verdictMessage(dom::value(element("eCevap")), verdict),
+                             [this, verdict] {
+                                 // Counted only once the user has seen the verdict.
+                                 drill::countVerdict(drillState, verdict);
+                                 setEditText("eDogru", drill::intToStr(drillState.DogruSayisi));
+                                 setEditText("eYanlis", drill::intToStr(drillState.YanlisSayisi));
+                             });
+}
+
+void TMForm::appendFirstCharacterOfCaption(Sender sender, std::string_view edit)
+{
+    if (sender.kind != Kind::button) {
+        throw drill::EInvalidCast();
+    }
+    const std::u16string caption = dom::text(elements_[indexOf(sender.name)]);
+    if (caption.empty()) {
+        return;
+    }
+    setEditText(edit, dom::value(element(edit)) + caption.front());
+}
+
+void TMForm::PreSayilar1(Sender Sender)
+{
+    appendFirstCharacterOfCaption(Sender, "eSayi1");
+}
+
+void TMForm::PreSayilar2(Sender Sender)
+{
+    appendFirstCharacterOfCaption(Sender, "eSayi2");
+}
+
+void TMForm::ts1Click(Sender /*Sender*/)
+{
+    setEditText("eSayi1", u"");
+}
+
+void TMForm::ts2Click(Sender /*Sender*/)
+{
+    setEditText("eSayi2", u"");
+}
+
+void TMForm::click(form::Handler handler, Sender sender)
+{
+    switch (handler) {
+    case form::Handler::none:
+        break;
+    case form::Handler::PreSayilar1:
+        PreSayilar1(sender);
+        break;
+    case form::Handler::PreSayilar2:
+        PreSayilar2(sender);
+        break;
+    case form::Handler::ts1Click:
+        ts1Click(sender);
+        break;
+    case form::Handler::ts2Click:
+        ts2Click(sender);
+        break;
+    case form::Handler::bDogruMuClick:
+        bDogruMuClick(sender);
+        break;
+    }
+}
+
+void TMForm::setEditText(std::string_view name, std::u16string_view text)
+{
+    // Writing the same text would still move the caret and drop the selection.
+    const dom::Handle edit = element(name);
+    if (dom::value(edit) != text) {
+        dom::setValue(edit, text);
+    }
+    if (hasLargeFont(form::controls[indexOf(name)])) {
+        refit(indexOf(name));
+    }
+}
+
+void TMForm::refit(std::size_t control)
+{
+    if (control >= form::controls.size() || !hasLargeFont(form::controls[control])) {
+        return;
+    }
+    const dom::Handle edit = elements_[control];
+    const std::u16string text = dom::value(edit);
+    const int pixels = drill::fittingFontPixels(
+        text, dom::textAreaWidth(edit), [edit](std::u16string_view shown, int size) {
+            return static_cast<int>(std::ceil(dom::textWidth(edit, shown, size)));
+        });
+    dom::setPixels(edit, "font-size", pixels);
+}
+
+void TMForm::appendTabStops(std::string_view parent, std::vector<std::size_t> &stops) const
+{
+    for (const std::size_t child : childrenInTabOrder(parent)) {
+        const form::Control &control = form::controls[child];
+        if (isContainer(control.kind)) {
+            appendTabStops(control.name, stops);
+        } else if (control.kind == Kind::radioButton) {
+            // The selected radio button is its group's only tab stop.
+            if (dom::checked(elements_[child])) {
+                stops.push_back(child);
+            }
+        } else if (control.tabStop) {
+            stops.push_back(child);
+        }
+    }
+}
+
+std::vector<std::size_t> TMForm::tabCycle() const
+{
+    std::vector<std::size_t> stops;
+    appendTabStops(form::formName, stops);
+    return stops;
+}
+
+std::vector<std::size_t> TMForm::focusableSiblings(std::string_view parent) const
+{
+    std::vector<std::size_t> siblings = childrenInTabOrder(parent);
+    std::erase_if(siblings, [](std::size_t i) { return !isFocusable(form::controls[i].kind); });
+    return siblings;
+}
+
+void TMForm::focusControl(std::size_t index)
+{
+    // Reached by the keyboard, an edit box selects its whole text.
+    dom::focus(elements_[index], form::controls[index].kind == Kind::edit);
+}
+
+int TMForm::controlOf(dom::Handle focused) const
+{
+    const auto found = std::find(elements_.begin(), elements_.end(), focused);
+    return found == elements_.end() ? -1 : static_cast<int>(found - elements_.begin());
+}
+
+void TMForm::activate()
+{
+    const std::vector<std::size_t> cycle = tabCycle();
+    if (!cycle.empty()) {
+        focusControl(cycle.front());
+    }
+}
+
+bool TMForm::keyDown(dom::Handle focused, FormKey key, unsigned modifiers)
+{
+    const int index = focused < 0 ? -1 : controlOf(focused);
+    const form::Control *control = index < 0 ? nullptr : &form::controls[std::size_t(index)];
+
+    switch (key) {
+    case FormKey::tab: {
+        if ((modifiers & (ctrlKey | altKey | metaKey)) != 0) {
+            return false;
+        }
+        const bool forward = (modifiers & shiftKey) == 0;
+        const std::vector<std::size_t> cycle = tabCycle();
+        if (cycle.empty()) {
+            return false;
+        }
+        const auto at = std::find(cycle.begin(), cycle.end(), std::size_t(index));
+        std::size_t next = forward ? 0 : cycle.size() - 1;
+        if (at != cycle.end()) {
+            const std::size_t position = std::size_t(at - cycle.begin());
+            next = (position + (forward ? 1 : cycle.size() - 1)) % cycle.size();
+        }
+        focusControl(cycle[next]);
+        return true;
+    }
+    case FormKey::left:
+    case FormKey::up:
+    case FormKey::right:
+    case FormKey::down: {
+        // On a button the arrows move among its siblings whatever Shift or Ctrl say; in an edit
+        // box they move the caret.
+        if (control == nullptr || (modifiers & altKey) != 0 ||
+            (control->kind != Kind::button && control->kind != Kind::radioButton)) {
+            return false;
+        }
+        const bool forward = key == FormKey::right || key == FormKey::down;
+        const std::vector<std::size_t> siblings = focusableSiblings(control->parent);
+        const auto at = std::find(siblings.begin(), siblings.end(), std::size_t(index));
+        if (at == siblings.end() || siblings.size() < 2) {
+            return true;
+        }
+        const std::size_t position = std::size_t(at - siblings.begin());
+        const std::size_t target =
+            siblings[(position + (forward ? 1 : siblings.size() - 1)) % siblings.size()];
+        focusControl(target);
+        if (form::controls[target].kind == Kind::radioButton) {
+            dom::setChecked(elements_[target], true);
+        }
+        return true;
+    }
+    case FormKey::enter:
+        // Enter clicks the focused push button and nothing else: no button is the default.
+        if (control == nullptr || control->kind == Kind::edit) {
+            return false;
+        }
+        if (control->kind == Kind::button && modifiers == 0) {
+            click(control->onClick, *control);
+        }
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,51 @@
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Puts the page together in PAGE_DIR beside the script the link made there: the HTML and the
+# manifest take their title from the form table (FORM_JSON), the service worker a cache name
+# from what it caches. Run with cmake -P at build time.
+
+foreach(variable FORM_JSON SHELL_DIR ICON_DIR PAGE_DIR)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "${variable} is not set")
+    endif()
+endforeach()
+
+file(READ "${FORM_JSON}" form)
+string(JSON formCaption GET "${form}" formCaption)
+string(JSON applicationTitle GET "${form}" applicationTitle)
+string(JSON formColour GET "${form}" formColour)
+
+function(escape_for_html out text)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    string(REPLACE "\"" "&quot;" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+function(escape_for_json out text)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+escape_for_html(FORM_CAPTION "${formCaption}")
+configure_file("${SHELL_DIR}/index.html.in" "${PAGE_DIR}/index.html" @ONLY)
+
+escape_for_json(FORM_CAPTION "${formCaption}")
+escape_for_json(APPLICATION_TITLE "${applicationTitle}")
+set(FORM_COLOUR "${formColour}")
+configure_file("${SHELL_DIR}/manifest.webmanifest.in" "${PAGE_DIR}/manifest.webmanifest" @ONLY)
+
+file(COPY "${SHELL_DIR}/torvi4islem.css" DESTINATION "${PAGE_DIR}")
+file(COPY "${ICON_DIR}/torvi4islem-32.png" "${ICON_DIR}/torvi4islem-256.png"
+     "${ICON_DIR}/torvi4islem.svg" DESTINATION "${PAGE_DIR}")
+
+set(contents "")
+foreach(part index.html torvi4islem.js torvi4islem.css manifest.webmanifest)
+    file(SHA256 "${PAGE_DIR}/${part}" hash)
+    string(APPEND contents "${hash}")
+endforeach()
+string(SHA256 version "${contents}")
+string(SUBSTRING "${version}" 0 16 PAGE_VERSION)
+configure_file("${SHELL_DIR}/sw.js.in" "${PAGE_DIR}/sw.js" @ONLY)
