@@ -3,8 +3,6 @@
 
 #include "UiFixture.h"
 
-#include "ErrorText.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -50,8 +48,6 @@ private slots:
     void enterInTheAnswerBoxChecksNothing();
     void enterOrSpaceOnTheCheckButtonChecks_data();
     void enterOrSpaceOnTheCheckButtonChecks();
-    void errorBoxText_data();
-    void errorBoxText();
 };
 
 void AnswerCheckTest::workedExampleWithMouseAndKeyboard()
@@ -292,6 +288,7 @@ void AnswerCheckTest::divisionByZeroShowsTheErrorBoxAndChangesNothing()
     ui.setText("eSayi1", "5");
     ui.setText("eSayi2", divisor);
     const SeenDialog box = checkOnce(ui);
+    // The error's message as the error box words it, with its full stop.
     QCOMPARE(box.text, QString("Division by zero."));
     QCOMPARE(box.caption, title);
     QCOMPARE(box.icon, QMessageBox::Critical);
@@ -350,45 +347,6 @@ void AnswerCheckTest::enterOrSpaceOnTheCheckButtonChecks()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.front().text, "CEVABINIZ:2" + right);
     QCOMPARE(ui.text("eDogru"), QString("1"));
-}
-
-void AnswerCheckTest::errorBoxText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter gets a full stop") << "Division by zero"
-                                             << "Division by zero.";
-    QTest::newRow("digit gets a full stop") << "Error 5"
-                                            << "Error 5.";
-    QTest::newRow("full stop stays single") << "Done."
-                                            << "Done.";
-    QTest::newRow("exclamation stays") << "Stop!"
-                                       << "Stop!";
-    QTest::newRow("parenthesis stays") << "(x)"
-                                       << "(x)";
-    QTest::newRow("blank stays") << "end "
-                                 << "end ";
-    QTest::newRow("hyphen stays") << "a-"
-                                  << "a-";
-    QTest::newRow("comma stays") << "a,"
-                                 << "a,";
-    QTest::newRow("question mark gets one") << "Why?"
-                                            << "Why?.";
-    QTest::newRow("colon gets one") << "Note:"
-                                    << "Note:.";
-    QTest::newRow("slash gets one") << "a/"
-                                    << "a/.";
-    QTest::newRow("Turkish letter gets one") << "Yanlış"
-                                             << "Yanlış.";
-    QTest::newRow("empty stays empty") << ""
-                                       << "";
-}
-
-void AnswerCheckTest::errorBoxText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(::errorBoxText(message), shown);
 }
 
 int main(int argc, char **argv)

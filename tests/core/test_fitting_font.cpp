@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The font size of the large boxes: the largest whole pixel size from 35 down to 8 at which the
+// text fits, measured here with a fake of fixed width per code unit so that every row's size
+// follows by hand from the rule.
+
+#include "U16Printing.h"
+
+#include "drill/FittingFont.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Every code unit is as wide as the font is high.
+int squareUnits(std::u16string_view text, int pixels)
+{
+    return int(text.size()) * pixels;
+}
+
+struct FitRow {
+    const char *name;
+    std::u16string_view text;
+    int availableWidth;
+    int pixels;
+};
+
+void PrintTo(const FitRow &row, std::ostream *os)
+{
+    *os << row.name << ": " << testtext::describe(row.text) << " in " << row.availableWidth
+        << " pixels";
+}
+
+class FittingFont : public ::testing::TestWithParam<FitRow> {};
+
+TEST_P(FittingFont, largestSizeAtWhichTheTextFits)
+{
+    const FitRow &row = GetParam();
+    EXPECT_EQ(drill::fittingFontPixels(row.text, row.availableWidth, squareUnits), row.pixels);
+}
+
+// clang-format off
+const FitRow rows[] = {
+    {"fits at 35 exactly", u"15", 70, 35},
+    {"fits at 35 with room", u"1", 60, 35},
+    {"one pixel short takes 34", u"15", 69, 34},
+    {"first fitting size, not one less", u"9801", 100, 25},
+    {"one pixel below a size takes the next", u"9801", 99, 24},
+    {"fits at 8 exactly", u"9999800001", 80, 8},
+    {"ten units just too wide stay at 8", u"9999800001", 79, 8},
+    {"never fits stops at 8", u"4611686014132420609", 52, 8},
+    {"no room at all stops at 8", u"1", 0, 8},
+    {"negative room stops at 8", u"1", -5, 8},
+    {"empty text keeps 35", u"", 52, 35},
+    {"empty text in no room keeps 35", u"", 0, 35},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Rows, FittingFont, ::testing::ValuesIn(rows), testtext::RowName{});
+
+TEST(FittingFontMeasuring, asksFromTheLargestSizeDownAndStopsAtTheFirstFit)
+{
+    std::vector<int> asked;
+    const std::u16string_view text = u"-590";
+    const int pixels =
+        drill::fittingFontPixels(text, 120, [&](std::u16string_view measured, int size) {
+            EXPECT_EQ(measured, text);
+            asked.push_back(size);
+            return squareUnits(measured, size);
+        });
+    EXPECT_EQ(pixels, 30);
+    const std::vector<int> expected = {35, 34, 33, 32, 31, 30};
+    EXPECT_EQ(asked, expected);
+}
+
+TEST(FittingFontMeasuring, neverAsksBelowTheSmallestSize)
+{
+    std::vector<int> asked;
+    const int pixels =
+        drill::fittingFontPixels(u"never fits", 1, [&](std::u16string_view, int size) {
+            asked.push_back(size);
+            return 1000;
+        });
+    EXPECT_EQ(pixels, drill::smallestFontPixels);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), drill::largestFontPixels);
+    for (const int size : asked) {
+        EXPECT_GE(size, drill::smallestFontPixels);
+    }
+}
+
+TEST(FittingFontLimits, thirtyFiveDownToEight)
+{
+    EXPECT_EQ(drill::largestFontPixels, 35);
+    EXPECT_EQ(drill::smallestFontPixels, 8);
+}
+
+} // namespace
