@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+// The window classes of the group boxes and the panel. A BS_GROUPBOX button is no parent (its
+// children's notifications go nowhere), so these are containers of our own: each paints its
+// colour, frame and caption and passes its children's WM_COMMAND and WM_CTLCOLOR* up to the
+// form. Each asks its parent for its own colours with WM_CTLCOLORSTATIC, so the form alone
+// decides every colour.
+inline constexpr wchar_t groupBoxClass[] = L"TGroupBox";
+inline constexpr wchar_t panelClass[] = L"TPanel";
+
+void registerContainerClasses(HINSTANCE instance);

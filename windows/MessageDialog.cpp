@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MessageDialog.h"
+
+#include "GdiHandles.h"
+#include "TApplication.h"
+#include "WindowsError.h"
+#include "WindowsText.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int textId = 0xFFFF;
+
+// Spacing in dialog units of the message font, as the class library's own dialog has it.
+constexpr int horizontalMargin = 8;   // quarters of the average character width
+constexpr int verticalMargin = 8;     // eighths of the character height
+constexpr int verticalSpacing = 10;   // eighths
+constexpr int buttonWidthUnits = 50;  // quarters
+constexpr int buttonHeightUnits = 14; // eighths
+
+struct DialogState {
+    bool closed = false;
+};
+
+LRESULT CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        auto *state = reinterpret_cast<DialogState *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        switch (message) {
+        case WM_NCCREATE: {
+            const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+            SetWindowLongPtrW(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+            break;
+        }
+        case WM_COMMAND:
+            if (state && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+                state->closed = true;
+            }
+            return 0;
+        case WM_CLOSE: // the close box and Alt+F4: closed like OK, destroyed by our loop
+            if (state) {
+                state->closed = true;
+            }
+            return 0;
+        case WM_CTLCOLORSTATIC:
+            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+            SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        default:
+            break;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    } catch (...) {
+        Application.ShowException(std::current_exception());
+        return 0;
+    }
+}
+
+void registerDialogClass(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass{};
+    if (GetClassInfoExW(instance, messageDialogClass, &windowClass)) {
+        return;
+    }
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = dialogProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = messageDialogClass;
+    if (!RegisterClassExW(&windowClass)) {
+        throw EOSError(u"The message dialog's window class could not be registered");
+    }
+}
+
+UniqueFont messageFont()
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
+    }
+    return UniqueFont(static_cast<HFONT>(nullptr));
+}
+
+} // namespace
+
+void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_view text)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerDialogClass(instance);
+    const UniqueFont font = messageFont();
+    const HGDIOBJ usedFont =
+        font ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT);
+
+    // Measure the text broken between words at half the screen's width.
+    const std::wstring message(text.begin(), text.end());
+    RECT textRect{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
+    TEXTMETRICW textMetrics{};
+    {
+        WindowDC dc(nullptr);
+        SelectedObject selected(dc.get(), usedFont);
+        GetTextMetricsW(dc.get(), &textMetrics);
+        DrawTextW(dc.get(), message.c_str(), int(message.size()), &textRect,
+                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    }
+    const int unitX = std::max<int>(textMetrics.tmAveCharWidth, 1);
+    const int unitY = std::max<int>(textMetrics.tmHeight, 1);
+    const int marginX = MulDiv(horizontalMargin, unitX, 4);
+    const int marginY = MulDiv(verticalMargin, unitY, 8);
+    const int spacingY = MulDiv(verticalSpacing, unitY, 8);
+    const int buttonWidth = MulDiv(buttonWidthUnits, unitX, 4);
+    const int buttonHeight = MulDiv(buttonHeightUnits, unitY, 8);
+    const int textWidth = textRect.right - textRect.left;
+    const int textHeight = textRect.bottom - textRect.top;
+    const int clientWidth = std::max(textWidth, buttonWidth) + 2 * marginX;
+    const int clientHeight = marginY + textHeight + spacingY + buttonHeight + marginY;
+
+    // A fixed frame without an icon; a caption with the close box only.
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const DWORD exStyle = WS_EX_DLGMODALFRAME;
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+
+    // Centred on the work area of the monitor of the active window.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner ? owner : GetActiveWindow(), MONITOR_DEFAULTTONEAREST),
+                    &monitor);
+    const RECT &work = monitor.rcWork;
+    const int x = work.left + (work.right - work.left - width) / 2;
+    const int y = work.top + (work.bottom - work.top - height) / 2;
+
+    DialogState state;
+    const std::u16string title(caption);
+    const HWND dialog = CreateWindowExW(exStyle, messageDialogClass, wide(title), style, x, y,
+                                        width, height, owner, nullptr, instance, &state);
+    if (!dialog) {
+        throw EOSError(u"The message dialog could not be created");
+    }
+    const HWND label = CreateWindowExW(
+        0, L"STATIC", message.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, marginX,
+        marginY, textWidth, textHeight, dialog, reinterpret_cast<HMENU>(textId), instance, nullptr);
+    const HWND ok = CreateWindowExW(
+        0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+        (clientWidth - buttonWidth) / 2, marginY + textHeight + spacingY, buttonWidth, buttonHeight,
+        dialog, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(usedFont), FALSE);
+    SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(usedFont), FALSE);
+
+    // Modal: the owner takes no input until the dialog has gone.
+    const bool ownerWasEnabled = owner && !EnableWindow(owner, FALSE);
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    SetFocus(ok);
+
+    bool quit = false;
+    WPARAM quitCode = 0;
+    MSG msg;
+    while (!state.closed) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            quit = true;
+            quitCode = got == 0 ? msg.wParam : 0;
+            break;
+        }
+        const bool forDialog = msg.hwnd == dialog || IsChild(dialog, msg.hwnd);
+        // OK is default and cancel: Enter and Esc both close, whatever has the focus.
+        if (forDialog && msg.message == WM_KEYDOWN &&
+            (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
+            state.closed = true;
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+
+    // The owner first, so that it becomes the active window again when the dialog goes.
+    if (ownerWasEnabled) {
+        EnableWindow(owner, TRUE);
+    }
+    DestroyWindow(dialog);
+    if (quit) {
+        PostQuitMessage(int(quitCode));
+    }
+}

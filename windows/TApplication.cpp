@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TApplication.h"
+
+#include "MessageDialog.h"
+#include "WindowsText.h"
+
+#include "drill/ErrorText.h"
+#include "drill/Errors.h"
+
+#include <cstdlib> // std::exit
+
+TApplication Application;
+
+namespace {
+
+bool isKeyMessage(UINT message)
+{
+    return message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_KEYUP ||
+           message == WM_SYSKEYUP;
+}
+
+} // namespace
+
+std::u16string errorMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const drill::Exception &exception) {
+        return exception.message();
+    } catch (const std::exception &exception) {
+        return fromUtf8(exception.what());
+    } catch (...) {
+        return u"Unknown error";
+    }
+}
+
+int TApplication::Run(int nCmdShow)
+{
+    showMainForm(nCmdShow);
+    MSG message;
+    for (;;) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            break;
+        }
+        handleMessage(message);
+    }
+    shutdown();
+    return 0;
+}
+
+void TApplication::showMainForm(int nCmdShow)
+{
+    const HWND window = mainForm_->Handle();
+    // Centred on the virtual desktop, the rectangle of all monitors, taskbar included.
+    RECT frame;
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int desktopLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int desktopTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    int x = GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2 + desktopLeft - width / 2;
+    int y = GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2 + desktopTop - height / 2;
+    x = x < desktopLeft ? desktopLeft : x;
+    y = y < desktopTop ? desktopTop : y;
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    int show = SW_SHOWNORMAL;
+    if (nCmdShow == SW_SHOWMAXIMIZED || nCmdShow == SW_SHOWMINNOACTIVE) {
+        show = nCmdShow;
+    }
+    ShowWindow(window, show);
+    UpdateWindow(window);
+}
+
+void TApplication::handleMessage(MSG &message) noexcept
+{
+    try {
+        if (isKeyMessage(message.message) && mainForm_ &&
+            GetAncestor(message.hwnd, GA_ROOT) == mainForm_->Handle() &&
+            mainForm_->onKeyDown(message)) {
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+}
+
+bool TApplication::ProcessMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(int(message.wParam));
+            return false;
+        }
+        handleMessage(message);
+    }
+    return true;
+}
+
+void TApplication::ShowMessage(std::u16string_view text)
+{
+    const HWND owner = GetActiveWindow();
+    const HWND focus = GetFocus();
+    if (mainForm_ && focus && GetAncestor(focus, GA_ROOT) == mainForm_->Handle()) {
+        mainForm_->rememberFocus(focus);
+    }
+    showMessageDialog(owner, Title, text);
+}
+
+void TApplication::ShowException(std::exception_ptr error) noexcept
+{
+    try {
+        const std::u16string text = drill::errorBoxText(errorMessage(error));
+        const HWND owner = GetActiveWindow();
+        const HWND focus = GetFocus();
+        if (mainForm_ && focus && GetAncestor(focus, GA_ROOT) == mainForm_->Handle()) {
+            mainForm_->rememberFocus(focus);
+        }
+        MessageBoxW(owner, wide(text), wide(Title), MB_OK | MB_ICONERROR);
+    } catch (...) {
+        // Not even the box could be shown (no memory left); the event loop goes on regardless.
+    }
+}
+
+void TApplication::shutdown() noexcept
+{
+    otherForms_.clear();
+    mainForm_.reset();
+}
+
+void TApplication::endSession() noexcept
+{
+    shutdown();
+    std::exit(0);
+}
+
+void TApplication::mainFormDestroyed(const TForm *form) noexcept
+{
+    if (form == mainForm_.get()) {
+        PostQuitMessage(0);
+    }
+}
+
+int runMainBlock(void (*mainBlock)(int nCmdShow), int nCmdShow) noexcept
+{
+    try {
+        mainBlock(nCmdShow);
+        return 0;
+    } catch (...) {
+        try {
+            const std::u16string text = drill::errorBoxText(errorMessage(std::current_exception()));
+            MessageBoxW(nullptr, wide(text), L"Application Error",
+                        MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        } catch (...) {
+            // The exit code still tells that the program failed.
+        }
+        return 1;
+    }
+}

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The application object: the title, the one main window, the event loop with the keyboard
+// handling of the forms, the verdict dialog and the error box.
+
+#include "TForm.h"
+
+#include <windows.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TApplication {
+public:
+    // Nothing of this program needs initialising; kept as the main block's first step.
+    void Initialize() noexcept {}
+
+    // Set before the first form is created: it gets a taskbar button of its own.
+    bool MainFormOnTaskBar = false;
+
+    // The caption of the verdict dialog and of the error box.
+    std::u16string Title;
+
+    // Creates a form; the first one created becomes the main window. It stays hidden.
+    template <typename Form> void CreateForm(Form *&reference)
+    {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        if (!mainForm_) {
+            mainForm_ = std::move(form);
+        } else {
+            otherForms_.push_back(std::move(form));
+        }
+    }
+
+    TForm *MainForm() const noexcept { return mainForm_.get(); }
+
+    // Shows the main window honouring the start-up show request, runs the event loop until the
+    // quit message and shuts down. The exit code of the process.
+    int Run(int nCmdShow);
+
+    // The first showing of the main window: maximised, minimised without activation, or normal
+    // and centred on the virtual desktop.
+    void showMainForm(int nCmdShow);
+
+    // One message of the event loop: the form's keys first, then the window's procedure.
+    void handleMessage(MSG &message) noexcept;
+
+    // Handles every waiting message; false when the quit message came (it is posted again).
+    bool ProcessMessages();
+
+    // The verdict dialog: modal, captioned with the title; returns once the user has closed it.
+    void ShowMessage(std::u16string_view text);
+
+    // The error box for an error that escaped a handler; the event loop goes on afterwards.
+    void ShowException(std::exception_ptr error) noexcept;
+
+    // The shutdown: the windows are destroyed, every form with them.
+    void shutdown() noexcept;
+
+    // Log-off or shut-down of Windows: the shutdown at once, then exit code 0.
+    [[noreturn]] void endSession() noexcept;
+
+    // The main window was destroyed (closed): the event loop ends.
+    void mainFormDestroyed(const TForm *form) noexcept;
+
+private:
+    std::unique_ptr<TForm> mainForm_;
+    std::vector<std::unique_ptr<TForm>> otherForms_;
+};
+
+extern TApplication Application;
+
+// Runs the main block the way the run-time library runs a program: an error that escapes it
+// (before the event loop, say) is shown in a box captioned "Application Error" and gives the
+// exit code 1; otherwise the exit code is 0.
+int runMainBlock(void (*mainBlock)(int nCmdShow), int nCmdShow) noexcept;
+
+// The text of any error, as the error box shows its message (without the ".").
+std::u16string errorMessage(std::exception_ptr error);

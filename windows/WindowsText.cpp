@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowsText.h"
+
+std::u16string windowText(HWND window)
+{
+    // The length may be an overestimate; the copy says how much there really is.
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+    const int copied =
+        GetWindowTextW(window, reinterpret_cast<wchar_t *>(text.data()), int(text.size()));
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return text;
+}
+
+void setWindowTextIfChanged(HWND window, std::u16string_view text)
+{
+    if (windowText(window) != text) {
+        const std::u16string terminated(text);
+        SetWindowTextW(window, wide(terminated));
+    }
+}
+
+std::u16string fromUtf8(std::string_view text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::u16string wideText(static_cast<std::size_t>(length), u'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()),
+                        reinterpret_cast<wchar_t *>(wideText.data()), length);
+    return wideText;
+}

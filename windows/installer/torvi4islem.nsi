@@ -1,0 +1,138 @@
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The Windows installer: per machine, 64-bit, in Turkish and English. make-packages.sh runs
+#   makensis -INPUTCHARSET UTF8 -WX -DEXE=... -DICON=... -DVERSION_NSH=... -DOUTFILE=...
+# where VERSION_NSH holds the executable's own version record, read from its resource script,
+# so that the two never differ.
+#
+# Silent use, as administrators expect:
+#   torvi4islem-1.0.0.0-setup.exe /S [/DESKTOP] [/D=C:\folder]   (/D= last, no quotes)
+#   "C:\Program Files\Torvi 4 İşlem Alıştırması\uninstall.exe" /S
+# A silent install makes no desktop shortcut unless /DESKTOP asks for one.
+
+Unicode true
+# Debian's makensis makes a 32-bit installer by default; 64-bit Windows, and the 64-bit Wine
+# of the tests, run this one.
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel admin
+
+!include MUI2.nsh
+!include FileFunc.nsh
+!include LogicLib.nsh
+
+!define PRODUCT "Torvi 4 İşlem Alıştırması"
+!define EXE_NAME "torvi4islem.exe"
+!define UNINSTALLER "uninstall.exe"
+!define SHORTCUT "${PRODUCT}.lnk"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\torvi4islem"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+# An install over an earlier one goes where that one is.
+InstallDir "$PROGRAMFILES64\${PRODUCT}"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+ShowInstDetails show
+ShowUninstDetails show
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+
+# The language the installer spoke is the uninstaller's too; the value goes with the key.
+!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE_NAME}"
+# The finish page's second check box asks for the desktop shortcut; unchecked, none is made.
+!define MUI_FINISHPAGE_SHOWREADME ""
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "$(DesktopShortcutText)"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!define MUI_FINISHPAGE_SHOWREADME_FUNCTION CreateDesktopShortcut
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+# The first language is the one chosen when the system's is neither.
+!insertmacro MUI_LANGUAGE "Turkish"
+!insertmacro MUI_LANGUAGE "English"
+
+# The version record names its language, so it comes after the languages.
+!include "${VERSION_NSH}"
+
+LangString DesktopShortcutText ${LANG_TURKISH} "Masaüstüne kısayol koy"
+LangString DesktopShortcutText ${LANG_ENGLISH} "Put a shortcut on the desktop"
+
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+Function .onInit
+    SetShellVarContext all
+    SetRegView 64
+    # Preselects the system's language; silent installs skip the question.
+    !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+Function un.onInit
+    SetShellVarContext all
+    SetRegView 64
+    !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
+
+Function CreateDesktopShortcut
+    CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\${EXE_NAME}"
+FunctionEnd
+
+Section "-Program"
+    # An earlier installation in another folder is replaced, not left beside this one.
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+    ${AndIf} $0 != $INSTDIR
+        Delete "$0\${EXE_NAME}"
+        Delete "$0\${UNINSTALLER}"
+        RMDir "$0"
+    ${EndIf}
+
+    SetOutPath "$INSTDIR"
+    File "/oname=${EXE_NAME}" "${EXE}"
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+    CreateShortcut "$SMPROGRAMS\${SHORTCUT}" "$INSTDIR\${EXE_NAME}"
+    # A desktop shortcut that an earlier installation made keeps pointing at the program.
+    ${GetParameters} $1
+    ClearErrors
+    ${GetOptions} $1 "/DESKTOP" $2
+    ${IfNot} ${Errors}
+    ${OrIf} ${FileExists} "$DESKTOP\${SHORTCUT}"
+        Call CreateDesktopShortcut
+    ${EndIf}
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${PRODUCT_VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE_NAME},0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    # In KiB, as Windows reads it.
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "${MUI_LANGDLL_REGISTRY_VALUENAME}" $LANGUAGE
+SectionEnd
+
+# Exactly what the installer made; a folder that holds anything else stays, with it.
+Section "Uninstall"
+    Delete "$INSTDIR\${EXE_NAME}"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    RMDir "$INSTDIR"
+    Delete "$SMPROGRAMS\${SHORTCUT}"
+    Delete "$DESKTOP\${SHORTCUT}"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
