@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks the program against a floor (the least Qt Widgets program: one window, one button),
 # both built here in Release with the same flags and run turn about under one Xvfb server.
 # Every figure is a median over BENCH_RUNS runs (at least 15; 21 by default), with its minimum

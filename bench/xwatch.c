@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 Torvi maintainers
+ * SPDX-License-Identifier: GPL-3.0-or-later */
+
 /* Runs one session of a program under an X server and times it from X events alone:
  * MapNotify (selected on the root) for a window becoming visible, XDamage for a window being
  * drawn into, XTest for the clicks. Each time is taken when the server's event arrives, not

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program for release and makes its Debian package;
 # prints the package's path last. Install it with: apt-get install ./PATH
 set -euo pipefail

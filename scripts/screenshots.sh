@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures from the real program on Xvfb (no window manager, so no frames):
 #   docs/screenshot-window.png   the main window as it starts
 #   docs/screenshot-verdict.png  the window and the verdict after 12 + 3, answered 15

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the Linux program's once as built and
 # once under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows program's under
 # Wine and the web page's.

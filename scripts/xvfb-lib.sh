@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced, not run: an X server of our own (Xvfb, no window manager), waiting for windows, and
 # the reporting of checks. The caller sets programPid before it looks for windows;

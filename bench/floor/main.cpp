@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One fixed-size window with one push button, in the program's Qt style and size. Clicks
 // alternate between the two kinds the benchmark times: the odd ones change the button's
 // caption (as a keypad press changes an edit box), the even ones open a message box (as the

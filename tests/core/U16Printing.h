@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // GoogleTest prints a std::u16string only as escapes, and a second PrintTo for it would be

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole check against the oracle. The first byte gives the checked buttons (bits 0 to 3:
 // topla, cikar, carp, bol) and the previous operation (bits 4 and 5); then come the first
 // operand, the second operand and the answer, each ended by a newline. Every input is judged

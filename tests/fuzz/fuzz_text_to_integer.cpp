@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The production conversion against the oracle on any text; aborts on the first disagreement.
 
 #include "FuzzInput.h"

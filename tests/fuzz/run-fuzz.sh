@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang++ (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each from its seed corpus for a bounded number of runs and time. The main build uses
 # g++, so this builds apart from it. Exits 77, which CTest reads as skipped, without clang++.

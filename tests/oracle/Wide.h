@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // 128-bit integers hold every operand, product and intermediate value of the oracle exactly, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole check, computation, result text, verdict, message and count, against the oracle:
 // every choice of buttons and previous operation on operands at the limits, and seeded random
 // exercises.

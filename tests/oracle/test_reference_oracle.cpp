@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The oracle alone against cases worked out by hand, so that it and the production code cannot
 // agree on a misreading of the rules without one of these rows failing.
 
