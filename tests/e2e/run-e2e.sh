@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a real X server (Xvfb, no window manager): a whole exercise with the mouse
 # and the keyboard, the verdicts read back through the clipboard, and a clean exit.
 #   run-e2e.sh PROGRAM XCLOSE

@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 Torvi maintainers
+ * SPDX-License-Identifier: GPL-3.0-or-later */
+
 /* Asks a window to close the way a window manager's close box does: WM_DELETE_WINDOW. A bare
  * X server has no window manager to do it. */
 #include <X11/Xlib.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "UiFixture.h"
 
 #include "SystemColors.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What every window test shares: the real window and application object, and a way through the

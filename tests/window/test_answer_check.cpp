@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checking an answer in the real window: the result box, the verdict dialog, the counts, and
 // the error box after a failed division.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two digit keypads and the clear buttons, driven with real clicks and keys.
 
 #include "UiFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded monkey on the real window: random clicks on every control, typing, focus keys and
 // checks, each step held against an own model of what the window must show afterwards.
 // MONKEY_SEED repeats a run, MONKEY_STEPS sets its length.

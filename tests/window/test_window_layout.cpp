@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as built from its form definition: the controls, their places and looks, the
 // frame, the focus and the keys that move it.
 
