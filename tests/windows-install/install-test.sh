@@ -1,0 +1,266 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The installer under Wine, the way an administrator uses it: silent installs into a fresh
+# prefix (default folder, /D=, /DESKTOP, over an earlier one), the files, the shortcuts and the
+# Uninstall key checked, the installed program started until its window shows and closed, and
+# the silent uninstall leaving the prefix as it found it.
+#   install-test.sh WORK_DIR SETUP_EXE PROBE_EXE BUILT_EXE
+set -uo pipefail
+work=$1
+setup=$2
+probe=$3
+builtExe=$4
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/xvfb-lib.sh
+source "$here/../../scripts/xvfb-lib.sh"
+
+rm -rf "$work"
+mkdir -p "$work/home"
+# Wine links the user's folders into HOME; keep them in the work folder.
+export HOME=$work/home WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+# No prompts for .NET or a browser engine, and no desktop entries written for the shortcuts.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES
+
+cleanup() {
+    if [ -n "${programPid:-}" ]; then kill "$programPid" 2>/dev/null || true; fi
+    wineserver -k 2>/dev/null || true
+    if [ -n "${xvfbPid:-}" ]; then kill "$xvfbPid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+# The machine's language is Wine's, from the locale; the glibc locales are built here, so that
+# the host needs none installed.
+locales=$work-locales
+mkdir -p "$locales"
+for locale in tr_TR en_US de_DE; do
+    [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" || {
+        echo "cannot build the locale $locale.UTF-8 (Debian package locales)" >&2
+        exit 1
+    }
+done
+# The checks run on a Turkish system; an install may run on another (inWine LOCALE ...).
+systemLocale=tr_TR.UTF-8
+inWine() {
+    local locale=$1
+    shift
+    env LOCPATH="$locales" LC_ALL="$locale" wine "$@"
+}
+w() { inWine "$systemLocale" "$@"; }
+
+start_xvfb 100 139 "$work/xvfb.log" || {
+    echo "no free display for Xvfb" >&2
+    exit 1
+}
+w wineboot --init >"$work/wineboot.log" 2>&1
+w reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+wineserver -w
+
+product="Torvi 4 İşlem Alıştırması"
+defaultDir="C:\\Program Files\\$product"
+startMenu="C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$product.lnk"
+desktop="C:\\users\\Public\\Desktop\\$product.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\torvi4islem'
+wowKey='HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall\torvi4islem'
+
+# The Unix path of a path on drive C:.
+unix() {
+    local path=${1#C:\\}
+    echo "$WINEPREFIX/drive_c/${path//\\//}"
+}
+# The same file as Wine sees it from a Windows program, on the drive Z: of the root.
+dos() { echo "Z:${1//\//\\}"; }
+exists() { [ -e "$(unix "$1")" ] && echo yes || echo no; }
+
+# The files of drive C: outside Wine's own folder and the temporary ones, and the machine's and
+# the user's software keys: what an install may change and an uninstall must restore.
+snapshot() {
+    (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path './users/*/Temp' -prune \
+        -o -path '*/AppData/Local/Temp' -prune -o -print | LC_ALL=C sort) >"$work/$1.files"
+    local hive
+    for hive in HKLM HKCU; do
+        w reg export "$hive\\Software" "$work/$1.$hive.reg" /y >/dev/null 2>&1
+        iconv -f UTF-16LE -t UTF-8 "$work/$1.$hive.reg" >"$work/$1.$hive.txt"
+    done
+}
+sameAs() { # sameAs BEFORE AFTER WHAT
+    if diff -u "$work/$1.$3" "$work/$2.$3" >"$work/$2.$3.diff"; then
+        echo yes
+    else
+        head -n 20 "$work/$2.$3.diff" >&2
+        echo no
+    fi
+}
+
+# The key's values as "name<TAB>type<TAB>data", read by reg query. Its output is in the OEM
+# code page of the Turkish system, 857, which holds every letter of the names here.
+values() {
+    w reg query "$1" 2>/dev/null | iconv -f CP857 -t UTF-8 | tr -d '\r' |
+        awk -F '    ' 'NF >= 4 && $1 == "" {
+            data = $4; for (i = 5; i <= NF; ++i) data = data "    " $i
+            print $2 "\t" $3 "\t" data }' | LC_ALL=C sort
+}
+keyExists() { w reg query "$1" >/dev/null 2>&1 && echo yes || echo no; }
+
+# Every value of the Uninstall key, for an installation in DIR by a setup of LANGUAGE.
+checkKey() { # checkKey WHEN DIR LANGUAGE
+    local exe="$2\\torvi4islem.exe" size expected
+    # EstimatedSize is in KiB: the folder's two files, each rounded as NSIS rounds, up or down.
+    local bytes kib
+    bytes=$(($(stat -c %s "$(unix "$exe")") + $(stat -c %s "$(unix "$2\\uninstall.exe")")))
+    kib=$((bytes / 1024))
+    size=$(values "$key" | awk -F '\t' '$1 == "EstimatedSize" { print $3 }')
+    if [ $((size)) -ge $((kib - 2)) ] && [ $((size)) -le $((kib + 2)) ]; then
+        expect "$1: EstimatedSize in KiB" ok ok
+    else
+        fail "$1: EstimatedSize $size for $bytes bytes"
+    fi
+    expected=$(
+        printf '%s\t%s\t%s\n' \
+            DisplayName REG_SZ "$product" \
+            DisplayVersion REG_SZ "$(w "$probe" field "$exe" ProductVersion)" \
+            Publisher REG_SZ "$(w "$probe" field "$exe" CompanyName)" \
+            DisplayIcon REG_SZ "$exe,0" \
+            UninstallString REG_SZ "\"$2\\uninstall.exe\"" \
+            QuietUninstallString REG_SZ "\"$2\\uninstall.exe\" /S" \
+            InstallLocation REG_SZ "$2" \
+            EstimatedSize REG_DWORD "$size" \
+            NoModify REG_DWORD 0x1 \
+            NoRepair REG_DWORD 0x1 \
+            "Installer Language" REG_SZ "$3" | LC_ALL=C sort
+    )
+    local actual
+    actual=$(values "$key")
+    expect "$1: Uninstall key holds exactly its values" "$actual" "$expected"
+    expect "$1: DisplayVersion is 1.0.0.0" \
+        "$(awk -F '\t' '$1 == "DisplayVersion" { print $3 }' <<<"$actual")" 1.0.0.0
+    expect "$1: key is in the 64-bit registry only" "$(keyExists "$wowKey")" no
+}
+
+# The folder holds the program and the uninstaller, and the program is the one built.
+checkFiles() { # checkFiles WHEN DIR
+    expect "$1: files in $2" \
+        "$(cd "$(unix "$2")" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ')" \
+        "torvi4islem.exe uninstall.exe "
+    expect "$1: installed program is the built one" \
+        "$(cmp -s "$builtExe" "$(unix "$2\\torvi4islem.exe")" && echo yes || echo no)" yes
+}
+
+checkShortcut() { # checkShortcut WHEN LINK DIR
+    expect "$1: shortcut $2" "$(w "$probe" shortcut "$2" | tr '\n' ' ')" \
+        "target=$3\\torvi4islem.exe folder=$3 "
+}
+
+# Runs a command line as it stands (quotes and all), as cmd or a management tool would.
+run() { w "$probe" run "$1"; }
+
+uninstall() { # uninstall WHEN: runs the QuietUninstallString
+    local command
+    command=$(values "$key" | awk -F '\t' '$1 == "QuietUninstallString" { print $3 }')
+    [ -n "$command" ] || {
+        fail "$1: no quiet uninstall command"
+        return
+    }
+    run "$command"
+    expect "$1: uninstaller exit code" "$?" 0
+    # It goes on from a copy of itself in the temporary folder; wait for every process.
+    wineserver -w
+}
+
+snapshot before
+
+echo "== silent install into the default folder, on a Turkish system"
+w "$setup" /S
+expect "install exit code" "$?" 0
+checkFiles "default" "$defaultDir"
+checkShortcut "default" "$startMenu" "$defaultDir"
+expect "default: no desktop shortcut without /DESKTOP" "$(exists "$desktop")" no
+checkKey "default" "$defaultDir" 1055
+expect "installer's version record is the program's" \
+    "$(w "$probe" version "$(dos "$setup")" "$defaultDir\\torvi4islem.exe" >"$work/version.txt" &&
+        echo yes || echo no)" yes
+cat "$work/version.txt"
+expect "installer's icon is the program's" \
+    "$(w "$probe" icons "$(dos "$setup")" "$defaultDir\\torvi4islem.exe" >/dev/null &&
+        echo yes || echo no)" yes
+expect "uninstaller's icon is the program's" \
+    "$(w "$probe" icons "$defaultDir\\uninstall.exe" "$defaultDir\\torvi4islem.exe" >/dev/null &&
+        echo yes || echo no)" yes
+
+echo "== the installed program starts, shows its window and closes"
+w "$defaultDir\\torvi4islem.exe" &
+programPid=$!
+if wait_for_window starts "Pelmo - " >/dev/null; then
+    expect "window shown" yes yes
+    w "$probe" close "Pelmo - "
+    if wait_for_exit; then
+        expect "program's exit code after WM_CLOSE" "$programStatus" 0
+    else
+        fail "program still runs after WM_CLOSE"
+    fi
+else
+    fail "no visible window titled 'Pelmo - ...' of the installed program"
+fi
+kill "$programPid" 2>/dev/null
+programPid=""
+wineserver -w
+
+echo "== silent install over the earlier one, in place"
+# A damaged earlier copy, so that the replacement shows.
+echo "earlier" >"$(unix "$defaultDir\\torvi4islem.exe")"
+w "$setup" /S
+expect "reinstall exit code" "$?" 0
+checkFiles "reinstall" "$defaultDir"
+checkShortcut "reinstall" "$startMenu" "$defaultDir"
+expect "reinstall: still no desktop shortcut" "$(exists "$desktop")" no
+checkKey "reinstall" "$defaultDir" 1055
+
+echo "== silent install over it into another folder, with a desktop shortcut, English system"
+otherDir='C:\Okul Programları'
+# /D= takes the rest of the command line, spaces and all, without quotes.
+inWine en_US.UTF-8 "$probe" run "\"$(dos "$setup")\" /S /DESKTOP /D=$otherDir"
+expect "move exit code" "$?" 0
+expect "move: earlier folder removed" "$(exists "$defaultDir")" no
+checkFiles "move" "$otherDir"
+checkShortcut "move" "$startMenu" "$otherDir"
+checkShortcut "move" "$desktop" "$otherDir"
+# The key keeps the language the first installation chose.
+checkKey "move" "$otherDir" 1055
+
+echo "== silent uninstall"
+uninstall "uninstall"
+expect "uninstall: folder removed" "$(exists "$otherDir")" no
+expect "uninstall: Start-menu shortcut removed" "$(exists "$startMenu")" no
+expect "uninstall: desktop shortcut removed" "$(exists "$desktop")" no
+expect "uninstall: Uninstall key removed" "$(keyExists "$key")" no
+snapshot after
+expect "uninstall: files of drive C: as before the install" "$(sameAs before after files)" yes
+expect "uninstall: HKLM\\Software as before the install" "$(sameAs before after HKLM.txt)" yes
+expect "uninstall: HKCU\\Software as before the install" "$(sameAs before after HKCU.txt)" yes
+
+echo "== an uninstall keeps what is not the installer's"
+w "$setup" /S
+echo "öğretmenin notu" >"$(unix "$defaultDir\\notlar.txt")"
+uninstall "keep"
+expect "keep: the program removed" "$(exists "$defaultDir\\torvi4islem.exe")" no
+expect "keep: the uninstaller removed" "$(exists "$defaultDir\\uninstall.exe")" no
+expect "keep: the user's file kept" "$(cat "$(unix "$defaultDir\\notlar.txt")")" "öğretmenin notu"
+expect "keep: Uninstall key removed" "$(keyExists "$key")" no
+rm -rf "$(unix "$defaultDir")"
+
+echo "== the installer speaks the system's language, Turkish where it has not the system's"
+while read -r locale language; do
+    inWine "$locale" "$setup" /S
+    expect "$locale: installer language" \
+        "$(values "$key" | awk -F '\t' '$1 == "Installer Language" { print $3 }')" "$language"
+    uninstall "$locale"
+done <<'EOF'
+tr_TR.UTF-8 1055
+en_US.UTF-8 1033
+de_DE.UTF-8 1055
+EOF
+
+[ "$failures" -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"
+[ "$failures" -eq 0 ]
