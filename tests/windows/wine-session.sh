@@ -23,6 +23,11 @@ start)
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         wineboot --init >"$build/wineboot.log" 2>&1
     fi
+    # Debian's Wine does not look in fonts-wine's folder by itself: its Tahoma, which the window
+    # asks for, goes where every Windows keeps its fonts.
+    for font in /usr/share/wine/fonts/tahoma*.ttf; do
+        [ -f "$font" ] && cp -u "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+    done
     # A crash must not wait on a dialog that nobody closes.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -w
