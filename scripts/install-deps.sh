@@ -7,6 +7,7 @@
 #   install-deps.sh bench  that, plus the X server, the X client headers and the memory meter
 #                          the benchmark uses
 #   install-deps.sh windows  what cross-building the Windows program needs
+#   install-deps.sh windows-package  that, plus what makes its installer and portable archive
 #   install-deps.sh web      what building the web page needs
 set -euo pipefail
 
@@ -20,11 +21,19 @@ windowsPackages=(
     cmake ninja-build
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
 )
+# The Windows installer (makensis) and the portable archive.
+windowsPackagePackages=(
+    "${windowsPackages[@]}"
+    nsis zip
+)
 # Running the Windows program and its tests under Wine; fonts-wine holds Wine's Tahoma.
 windowsTestPackages=(
     "${windowsPackages[@]}"
     googletest
     wine wine64 fonts-wine
+    # The install checks: the packages made, unzip, and the locales' sources (the Turkish,
+    # English and German systems are built from them in the build folder).
+    "${windowsPackagePackages[@]}" unzip locales xvfb xdotool
 )
 # The core in WebAssembly; emcc's optimizer needs acorn.
 webPackages=(
@@ -50,6 +59,8 @@ testPackages=(
 benchPackages=(
     "${runPackages[@]}"
     xvfb xauth libx11-dev libxdamage-dev libxtst-dev time gcc
+    # The Windows figures: the program, its floor, installer and archive, run under Wine.
+    "${windowsPackagePackages[@]}" wine wine64 fonts-wine
 )
 
 case "${1:-}" in
@@ -57,9 +68,10 @@ run) wanted=("${runPackages[@]}") ;;
 test) wanted=("${testPackages[@]}") ;;
 bench) wanted=("${benchPackages[@]}") ;;
 windows) wanted=("${windowsPackages[@]}") ;;
+windows-package) wanted=("${windowsPackagePackages[@]}") ;;
 web) wanted=("${webPackages[@]}") ;;
 *)
-    echo "usage: $0 run|test|bench|windows|web" >&2
+    echo "usage: $0 run|test|bench|windows|windows-package|web" >&2
     exit 2
     ;;
 esac

@@ -6,12 +6,13 @@
 # prefix (default folder, /D=, /DESKTOP, over an earlier one), the files, the shortcuts and the
 # Uninstall key checked, the installed program started until its window shows and closed, and
 # the silent uninstall leaving the prefix as it found it.
-#   install-test.sh WORK_DIR SETUP_EXE PROBE_EXE BUILT_EXE
+#   install-test.sh WORK_DIR SETUP_EXE PROBE_EXE BUILT_EXE LICENSE
 set -uo pipefail
 work=$1
 setup=$2
 probe=$3
 builtExe=$4
+licence=$5
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xvfb-lib.sh
 source "$here/../../scripts/xvfb-lib.sh"
@@ -107,16 +108,9 @@ keyExists() { w reg query "$1" >/dev/null 2>&1 && echo yes || echo no; }
 # Every value of the Uninstall key, for an installation in DIR by a setup of LANGUAGE.
 checkKey() { # checkKey WHEN DIR LANGUAGE
     local exe="$2\\torvi4islem.exe" size expected
-    # EstimatedSize is in KiB: the folder's two files, each rounded as NSIS rounds, up or down.
-    local bytes kib
-    bytes=$(($(stat -c %s "$(unix "$exe")") + $(stat -c %s "$(unix "$2\\uninstall.exe")")))
-    kib=$((bytes / 1024))
+    # EstimatedSize is in KiB, the folder's bytes rounded down.
     size=$(values "$key" | awk -F '\t' '$1 == "EstimatedSize" { print $3 }')
-    if [ $((size)) -ge $((kib - 2)) ] && [ $((size)) -le $((kib + 2)) ]; then
-        expect "$1: EstimatedSize in KiB" ok ok
-    else
-        fail "$1: EstimatedSize $size for $bytes bytes"
-    fi
+    expect "$1: EstimatedSize in KiB" "$((size))" "$(($(cat "$(unix "$2")"/* | wc -c) / 1024))"
     expected=$(
         printf '%s\t%s\t%s\n' \
             DisplayName REG_SZ "$product" \
@@ -139,13 +133,15 @@ checkKey() { # checkKey WHEN DIR LANGUAGE
     expect "$1: key is in the 64-bit registry only" "$(keyExists "$wowKey")" no
 }
 
-# The folder holds the program and the uninstaller, and the program is the one built.
+# The folder holds the program, its licence and the uninstaller; the program is the one built.
 checkFiles() { # checkFiles WHEN DIR
     expect "$1: files in $2" \
         "$(cd "$(unix "$2")" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ')" \
-        "torvi4islem.exe uninstall.exe "
+        "LICENSE.txt torvi4islem.exe uninstall.exe "
     expect "$1: installed program is the built one" \
         "$(cmp -s "$builtExe" "$(unix "$2\\torvi4islem.exe")" && echo yes || echo no)" yes
+    expect "$1: installed licence is the repository's" \
+        "$(tr -d '\r' <"$(unix "$2\\LICENSE.txt")" | cmp -s - "$licence" && echo yes || echo no)" yes
 }
 
 checkShortcut() { # checkShortcut WHEN LINK DIR
@@ -245,6 +241,7 @@ w "$setup" /S
 echo "öğretmenin notu" >"$(unix "$defaultDir\\notlar.txt")"
 uninstall "keep"
 expect "keep: the program removed" "$(exists "$defaultDir\\torvi4islem.exe")" no
+expect "keep: the licence removed" "$(exists "$defaultDir\\LICENSE.txt")" no
 expect "keep: the uninstaller removed" "$(exists "$defaultDir\\uninstall.exe")" no
 expect "keep: the user's file kept" "$(cat "$(unix "$defaultDir\\notlar.txt")")" "öğretmenin notu"
 expect "keep: Uninstall key removed" "$(keyExists "$key")" no

@@ -3,22 +3,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Makes the installer and the portable archive of a built torvi4islem.exe:
-#   make-packages.sh EXE RESOURCE_SCRIPT ICON OUT_DIR
+#   make-packages.sh EXE RESOURCE_SCRIPT ICON LICENSE OUT_DIR
 # writes OUT_DIR/torvi4islem-VERSION-setup.exe and OUT_DIR/torvi4islem-VERSION-windows-x64.zip
 # and prints their paths. The version record of the installer is read from the executable's
 # resource script, so the two always agree.
 set -euo pipefail
 
-if [ $# -ne 4 ]; then
-    echo "usage: $0 EXE RESOURCE_SCRIPT ICON OUT_DIR" >&2
+if [ $# -ne 5 ]; then
+    echo "usage: $0 EXE RESOURCE_SCRIPT ICON LICENSE OUT_DIR" >&2
     exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$(realpath "$1")
 rc=$(realpath "$2")
 icon=$(realpath "$3")
-mkdir -p "$4"
-out=$(cd "$4" && pwd)
+licence=$(realpath "$4")
+mkdir -p "$5"
+out=$(cd "$5" && pwd)
 work=$out/packages-work
 rm -rf "$work"
 mkdir -p "$work/zip"
@@ -58,20 +59,25 @@ setup=$out/torvi4islem-$version-setup.exe
 portable=$out/torvi4islem-$version-windows-x64.zip
 rm -f "$setup" "$portable"
 
+# Texts for Notepad: CRLF line ends (and, given a second argument, a UTF-8 byte order mark).
+forNotepad() {
+    if [ $# -gt 1 ]; then printf '\xef\xbb\xbf'; fi
+    sed 's/$/\r/' "$1"
+}
+# The licence goes with every copy of the program.
+forNotepad "$licence" >"$work/LICENSE.txt"
+
 makensis -INPUTCHARSET UTF8 -WX -V2 -DEXE="$exe" -DICON="$icon" -DVERSION_NSH="$versionNsh" \
-    -DOUTFILE="$setup" "$here/torvi4islem.nsi" >"$work/makensis.log" 2>&1 || {
+    -DLICENSE="$work/LICENSE.txt" -DOUTFILE="$setup" "$here/torvi4islem.nsi" >"$work/makensis.log" 2>&1 || {
     cat "$work/makensis.log" >&2
     exit 1
 }
 
-# The archive: the program and a short text that Notepad reads (UTF-8 with a byte order mark,
-# CRLF line ends).
+# The archive: the program, a short text in Turkish and English, and the licence.
 cp "$exe" "$work/zip/torvi4islem.exe"
-{
-    printf '\xef\xbb\xbf'
-    sed 's/$/\r/' "$here/BENIOKU.txt"
-} >"$work/zip/BENIOKU.txt"
-(cd "$work/zip" && zip -q -X -9 "$portable" torvi4islem.exe BENIOKU.txt)
+forNotepad "$here/BENIOKU.txt" bom >"$work/zip/BENIOKU.txt"
+cp "$work/LICENSE.txt" "$work/zip/LICENSE.txt"
+(cd "$work/zip" && zip -q -X -9 "$portable" torvi4islem.exe BENIOKU.txt LICENSE.txt)
 rm -rf "$work"
 
 echo "$setup"

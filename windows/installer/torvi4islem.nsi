@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The Windows installer: per machine, 64-bit, in Turkish and English. make-packages.sh runs
-#   makensis -INPUTCHARSET UTF8 -WX -DEXE=... -DICON=... -DVERSION_NSH=... -DOUTFILE=...
+#   makensis -INPUTCHARSET UTF8 -WX -DEXE=... -DICON=... -DLICENSE=... -DVERSION_NSH=... -DOUTFILE=...
 # where VERSION_NSH holds the executable's own version record, read from its resource script,
 # so that the two never differ.
 #
@@ -94,12 +94,14 @@ Section "-Program"
     ${If} $0 != ""
     ${AndIf} $0 != $INSTDIR
         Delete "$0\${EXE_NAME}"
+        Delete "$0\LICENSE.txt"
         Delete "$0\${UNINSTALLER}"
         RMDir "$0"
     ${EndIf}
 
     SetOutPath "$INSTDIR"
     File "/oname=${EXE_NAME}" "${EXE}"
+    File "/oname=LICENSE.txt" "${LICENSE}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     CreateShortcut "$SMPROGRAMS\${SHORTCUT}" "$INSTDIR\${EXE_NAME}"
@@ -130,6 +132,7 @@ SectionEnd
 # Exactly what the installer made; a folder that holds anything else stays, with it.
 Section "Uninstall"
     Delete "$INSTDIR\${EXE_NAME}"
+    Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${SHORTCUT}"

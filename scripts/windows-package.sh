@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# From a fresh clone: installs what is missing, cross-builds the Windows program in Release and
+# makes its installer and portable archive; prints their paths last:
+#   build/windows-package/torvi4islem-1.0.0.0-setup.exe
+#   build/windows-package/torvi4islem-1.0.0.0-windows-x64.zip
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh windows-package
+build=build/windows-package
+cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build "$build"
+bash windows/installer/make-packages.sh "$build/windows/torvi4islem.exe" windows/torvi4islem.rc \
+    icons/MAINICON.ico LICENSE "$build"
