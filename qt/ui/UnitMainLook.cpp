@@ -7,12 +7,13 @@
 #include "UnitMain.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm> // std::min
+#include <algorithm> // std::max, std::min
 #include <limits>
 
 namespace {
@@ -53,12 +54,14 @@ void setEditColours(QLineEdit *edit, const QColor &base, const QColor &text)
     edit->setPalette(palette);
 }
 
-// A label sizes itself to its caption, but a wider font than Tahoma must not make it run into the
-// control to its right: it keeps its place and ends where that control (or its parent's inside)
-// begins. Any font close to Tahoma's width still shows the whole caption.
+// A label sizes itself to its caption, ink included where a glyph reaches past its advance; but a
+// wider font than Tahoma must not make it run into the control to its right: it keeps its place
+// and ends where that control (or its parent's inside) begins. Any font close to Tahoma's width
+// still shows the whole caption.
 void sizeLabelToCaption(QLabel *label)
 {
-    const QSize wanted = label->sizeHint();
+    const int ink = QFontMetrics(label->font()).boundingRect(label->text()).right() + 1;
+    const QSize wanted(std::max(label->sizeHint().width(), ink), label->sizeHint().height());
     const QRect row(label->pos(), wanted);
     const QWidget *parent = label->parentWidget();
     int room = parent->contentsRect().right() + 1 - row.left();

@@ -24,7 +24,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <algorithm> // std::min
+#include <algorithm> // std::max, std::min
 
 namespace {
 
@@ -212,13 +212,14 @@ void WindowLayoutTest::everyControlHasItsNameClassParentPlaceAndCaption()
         QCOMPARE(w->parentWidget()->objectName(), parentNameOf(row));
         QCOMPARE(captionOf(w), captionOfRow(row));
         if (qobject_cast<const QLabel *>(w) != nullptr) {
-            // Labels size themselves to their caption in whatever font stands in, up to the
-            // control beside them.
+            // Labels size themselves to their caption and its ink in whatever font stands in, up
+            // to the control beside them.
             QCOMPARE(w->pos(), geometryOf(row).topLeft());
             QCOMPARE(w->height(), w->sizeHint().height());
             const int room =
                 roomRightOf(row, w->height(), w->parentWidget()->contentsRect().right());
-            QCOMPARE(w->width(), std::min(w->sizeHint().width(), room));
+            const int ink = w->fontMetrics().boundingRect(captionOfRow(row)).right() + 1;
+            QCOMPARE(w->width(), std::min(std::max(w->sizeHint().width(), ink), room));
         } else {
             QCOMPARE(w->geometry(), geometryOf(row));
         }
