@@ -40,9 +40,12 @@ webPackages=(
     cmake ninja-build
     emscripten node-acorn nodejs
 )
+# The page's tests drive headless Chromium through chromedriver from Debian's Python; the
+# page asks for Tahoma, which Liberation Sans stands in for at the same width.
 webTestPackages=(
     "${webPackages[@]}"
     googletest
+    chromium chromium-driver python3 python3-selenium fonts-liberation2
 )
 testPackages=(
     "${runPackages[@]}"
@@ -52,6 +55,8 @@ testPackages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils xclip libx11-dev
     desktop-file-utils appstream dpkg-dev file imagemagick
+    # What a screen reader hears: a session bus, the accessibility bus, pyatspi to ask it.
+    python3-pyatspi at-spi2-core dbus
     # The package checks (lintian; man and lexgrog of man-db) and Qt's Turkish texts.
     lintian man-db qt6-translations-l10n
 )

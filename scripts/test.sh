@@ -28,3 +28,11 @@ cmake -S . -B build/windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON
 cmake --build build/windows -j "$jobs"
 ctest --test-dir build/windows --output-on-failure -j "$jobs"
+
+# The web page, built with emscripten: the core's tests under Node and the page's in headless
+# Chromium (label web).
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S . -B build/web-test -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTORVI_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build build/web-test -j "$jobs"
+ctest --test-dir build/web-test --output-on-failure -j "$jobs"

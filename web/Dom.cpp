@@ -36,14 +36,34 @@ EM_JS(void, jsInit, (), {
     var dialogs = document.querySelectorAll("dialog");
     for (var i = 0; i < dialogs.length; i++) {
         (function(dialog) {
-            dialog.querySelector("button").addEventListener("click", function() { dialog.close(); });
-            dialog.addEventListener("close", function() {
+            /* Finished at once when closed, so that a key that follows already meets the form
+               as the closing left it. */
+            var finish = function() {
+                if (!dialog.torviOpen) {
+                    return;
+                }
+                dialog.torviOpen = false;
+                if (dialog.open) {
+                    dialog.close();
+                }
                 var before = Module.torvi.before;
                 Module.torvi.before = null;
                 if (before && before.isConnected) {
                     before.focus();
                 }
                 _torviDialogClosed();
+            };
+            dialog.querySelector("button").addEventListener("click", finish);
+            dialog.addEventListener("cancel", function(event) {
+                event.preventDefault();
+                finish();
+            });
+            /* Closed some other way. The event comes later than the closing: by then the
+               dialog may be open again for the next message, which this is not about. */
+            dialog.addEventListener("close", function() {
+                if (!dialog.open) {
+                    finish();
+                }
             });
         })(dialogs[i]);
     }
@@ -137,7 +157,17 @@ EM_JS(void, jsListenForKeys, (), {
     var keys = {Tab: 1, ArrowLeft: 2, ArrowUp: 3, ArrowRight: 4, ArrowDown: 5, Enter: 6};
     document.addEventListener("keydown", function(event) {
         var key = keys[event.key] || 0;
-        if (key === 0 || event.isComposing || document.querySelector("dialog[open]")) {
+        var dialog = document.querySelector("dialog[open]");
+        if (dialog) {
+            /* OK is the default button. Pressed here, not by the browser, whose click would
+               come after the focus is back on the form and click there too. */
+            if (key === 6) {
+                event.preventDefault();
+                dialog.querySelector("button").click();
+            }
+            return;
+        }
+        if (key === 0 || event.isComposing) {
             return;
         }
         var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
@@ -170,6 +200,7 @@ EM_JS(void, jsShowDialog, (const char *id, int idLength, const char16_t *caption
     document.getElementById(dialog.getAttribute("aria-describedby")).textContent =
         t.str(message, messageLength);
     t.before = document.activeElement;
+    dialog.torviOpen = true;
     dialog.showModal();
     dialog.querySelector("button").focus();
 });

@@ -1,0 +1,131 @@
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The verdict dialog and the error box: modal, named by their caption and described by their
+message, one OK that Enter and Esc both close, the counts written only once the verdict is
+closed, the focus back on the clicked button, nothing else on the page taking input meanwhile,
+and a message that quotes what the pupil typed as text, never as markup."""
+
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from pagedriver import FORM, PageTest
+
+TITLE = FORM["applicationTitle"]
+RIGHT = " Tebrikler... \u0130\u015Flem Do\u011Fru!"
+WRONG = " Maalesef... \u0130\u015Flem Yanl\u0131\u015F!"
+CLOSE_KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "Space on OK": Keys.SPACE}
+
+
+class DialogsTest(PageTest):
+
+    def open_verdict(self, answer="4"):
+        self.page.type_into("eSayi1", "2")
+        self.page.type_into("eSayi2", "2")
+        self.page.type_into("eCevap", answer)
+        self.page.click("bDogruMu")
+        return self.page.wait_for_dialog()
+
+    def open_error_box(self):
+        self.page.click("rBol")
+        self.page.click("bDogruMu")
+        return self.page.wait_for_dialog()
+
+    def test_both_dialogs_are_modal_alerts_named_and_described(self):
+        for opener, dialog_id, icon in ((self.open_verdict, "verdict", False),
+                                        (self.open_error_box, "errorBox", True)):
+            with self.subTest(dialog=dialog_id):
+                self.page.open(self.server.url)
+                dialog = opener()
+                self.assertEqual(dialog["id"], dialog_id)
+                self.assertTrue(dialog["modal"])
+                self.assertTrue(dialog["focused"])
+                self.assertEqual(dialog["caption"], TITLE)
+                self.assertEqual(dialog["buttons"], ["OK"])
+                self.assertEqual(dialog["icon"], icon)
+                node = self.driver.execute_cdp_cmd("Accessibility.queryAXTree", {
+                    "backendNodeId": self.backend_node_id("#" + dialog_id)})["nodes"][0]
+                self.assertEqual(node["role"]["value"], "alertdialog")
+                self.assertEqual(node["name"]["value"], TITLE)
+                described = [p for p in node.get("properties", [])
+                             if p["name"] == "describedby"]
+                self.assertTrue(described, node)
+                self.page.keys(Keys.ENTER)
+                self.page.wait_for_no_dialog()
+
+    def backend_node_id(self, selector):
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        found = self.driver.execute_cdp_cmd("DOM.querySelector", {
+            "nodeId": document["root"]["nodeId"], "selector": selector})
+        return self.driver.execute_cdp_cmd("DOM.describeNode", {
+            "nodeId": found["nodeId"]})["node"]["backendNodeId"]
+
+    def test_verdict_closed_any_way_counts_only_afterwards(self):
+        for way, key in CLOSE_KEYS.items():
+            with self.subTest(way=way):
+                self.page.open(self.server.url)
+                self.assertEqual(self.open_verdict()["text"], "CEVABINIZ:4" + RIGHT)
+                self.assertEqual(self.page.text("eDogru"), "")
+                self.assertEqual(self.page.text("eYanlis"), "")
+                self.page.keys(key)
+                self.page.wait_for_no_dialog()
+                self.assertEqual(self.page.text("eDogru"), "1")
+                self.assertEqual(self.page.text("eYanlis"), "0")
+                self.assertEqual(self.page.focused_name(), "bDogruMu")
+        # The OK button clicked with the mouse, too.
+        self.page.open(self.server.url)
+        self.open_verdict()
+        self.driver.find_element("css selector", "#verdict button").click()
+        self.page.wait_for_no_dialog()
+        self.assertEqual(self.page.text("eDogru"), "1")
+
+    def test_error_box_closed_any_way_gives_the_focus_back(self):
+        for way, key in CLOSE_KEYS.items():
+            with self.subTest(way=way):
+                self.page.open(self.server.url)
+                self.assertEqual(self.open_error_box()["text"], "Division by zero.")
+                self.page.keys(key)
+                self.page.wait_for_no_dialog()
+                self.assertEqual(self.page.focused_name(), "bDogruMu")
+                self.assertEqual(self.page.text("eSonuc"), "")
+                self.assertEqual(self.page.text("eDogru"), "")
+                # The next click is handled as ever.
+                self.page.click("rTopla")
+                self.assertEqual(self.page.check()["text"], "CEVABINIZ:" + WRONG)
+                self.assertEqual(self.page.text("eYanlis"), "1")
+
+    def test_nothing_else_takes_input_while_a_dialog_is_open(self):
+        for opener in (self.open_verdict, self.open_error_box):
+            with self.subTest(dialog=opener.__name__):
+                self.page.open(self.server.url)
+                opener()
+                before = [self.page.text(n) for n in ("eSayi1", "eSayi2", "eCevap")]
+                # Keys and clicks on the form meet the dialog, not the form.
+                self.page.keys("7", Keys.TAB, "8", Keys.ARROW_LEFT)
+                key = self.page.element("B9")
+                ActionChains(self.driver).move_to_element(key).click().perform()
+                self.assertIsNotNone(self.page.open_dialog())
+                self.assertEqual([self.page.text(n) for n in ("eSayi1", "eSayi2", "eCevap")],
+                                 before)
+                self.page.keys(Keys.ESCAPE)
+                self.page.wait_for_no_dialog()
+
+    def test_an_answer_that_looks_like_markup_is_quoted_as_text(self):
+        answer = ('<img src=x onerror="window.torviRan=1">'
+                  '<script>window.torviRan=2</script><b>15</b>&amp;')
+        dialog = self.open_verdict(answer)
+        self.assertEqual(dialog["text"], "CEVABINIZ:" + answer + WRONG)
+        made = self.page.script("var d = document.getElementById('verdict');"
+                                "return d.querySelectorAll('img, script, b').length;")
+        self.assertEqual(made, 0)
+        self.page.keys(Keys.ENTER)
+        self.page.wait_for_no_dialog()
+        self.assertIsNone(self.page.script(
+            "return window.torviRan === undefined ? null : window.torviRan"))
+        self.assertEqual(self.page.text("eCevap"), answer)
+
+
+if __name__ == "__main__":
+    unittest.main()
