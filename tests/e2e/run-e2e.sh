@@ -1,31 +1,76 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program on a real X server (Xvfb, no window manager): a whole exercise with the mouse
-# and the keyboard, the verdicts read back through the clipboard, and a clean exit.
-#   run-e2e.sh PROGRAM XCLOSE
+# The real program on a real X server (Xvfb, no window manager): what a screen reader hears of
+# it through AT-SPI, a whole exercise with the mouse and the keyboard, the verdicts read back
+# through the clipboard, and a clean exit.
+#   run-e2e.sh PROGRAM XCLOSE PRINT_FORM_TABLE
 set -euo pipefail
 
 program=$1
 xclose=$2
+printFormTable=$3
+here=$(dirname "$0")
 title="Torvi 4 İşlem Alıştırması"
 right=" Tebrikler... İşlem Doğru!"
 wrong=" Maalesef... İşlem Yanlış!"
 
-for tool in Xvfb xdotool xclip; do
+atspiLauncher=/usr/libexec/at-spi-bus-launcher
+atspiRegistry=/usr/libexec/at-spi2-registryd
+for tool in Xvfb xdotool xclip dbus-daemon dbus-send "$atspiLauncher" "$atspiRegistry"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
     fi
 done
+# Debian's pyatspi is for Debian's python3, which another python3 on the path may hide.
+python=""
+for candidate in python3 /usr/bin/python3; do
+    if "$candidate" -c "import pyatspi" 2>/dev/null; then
+        python=$candidate
+        break
+    fi
+done
+if [ -z "$python" ]; then
+    echo "SKIP: pyatspi is not installed"
+    exit 77
+fi
 
 # shellcheck source=scripts/xvfb-lib.sh
-source "$(dirname "$0")/../../scripts/xvfb-lib.sh"
+source "$here/../../scripts/xvfb-lib.sh"
 start_workdir
 start_xvfb 200 260 "$workdir/xvfb.log" || {
     echo "FAIL: no X server could be started"
     exit 1
 }
+
+# A session bus of our own and the accessibility bus on it, as a desktop session has them; all
+# ended on exit.
+stop_accessibility() {
+    local pid
+    for pid in ${registryPid:-} ${launcherPid:-} ${sessionBusPid:-}; do
+        kill "$pid" 2>/dev/null || true
+    done
+}
+trap 'stop_accessibility; cleanup_workdir' EXIT
+busInfo=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || {
+    echo "FAIL: no session bus could be started"
+    exit 1
+}
+DBUS_SESSION_BUS_ADDRESS=$(echo "$busInfo" | sed -n 1p)
+sessionBusPid=$(echo "$busInfo" | sed -n 2p)
+export DBUS_SESSION_BUS_ADDRESS
+"$atspiLauncher" --launch-immediately >"$workdir/atspi-bus.log" 2>&1 &
+launcherPid=$!
+for _ in $(seq 200); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.05
+done
+"$atspiRegistry" >"$workdir/atspi-registry.log" 2>&1 &
+registryPid=$!
+# Qt serves AT-SPI only when it sees a screen reader asking, unless told to always.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # click_at X Y: a left click at a point of the main window's client area.
 click_at() {
@@ -87,6 +132,16 @@ iconSizes=$(xprop -id "$main" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | t
 expect "window icon sizes" "$iconSizes" "16x16 32x32 48x48 64x64 "
 expect "centred on the desktop" "$(echo "$geometry" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')" "298,231"
 
+# The window as a screen reader hears it: every control's role and name against the table.
+"$printFormTable" >"$workdir/form-table.tsv"
+if "$python" "$here/check_spoken_names.py" "$programPid" "$workdir/form-table.tsv" \
+    >"$workdir/spoken-names.log" 2>&1; then
+    cat "$workdir/spoken-names.log"
+else
+    cat "$workdir/spoken-names.log"
+    fail "spoken names through AT-SPI"
+fi
+
 # The points below are centres of controls in the window's client area.
 checkButton=(210 271)
 answerBox=(228 209)
@@ -115,7 +170,8 @@ expect "wrong count" "$(read_box "${wrongCount[@]}")" "1"
 
 # Division by zero: the error box, and the program goes on. While the box is open, the main
 # window's close box does nothing.
-xdotool mousemove --window "$main" 345 105 click --delay 0 1 # "/ BÖL"
+# "/ BÖL", clicked on the blank part of its row right of the caption.
+xdotool mousemove --window "$main" 405 105 click --delay 0 1
 sleep 0.1
 click_at 175 211 # second "C"
 click_at "${checkButton[@]}"
