@@ -57,8 +57,6 @@ testPackages=(
     desktop-file-utils appstream dpkg-dev file imagemagick
     # What a screen reader hears: a session bus, the accessibility bus, pyatspi to ask it.
     python3-pyatspi at-spi2-core dbus
-    # What a screen reader hears: a session bus, the accessibility bus, pyatspi to ask it.
-    python3-pyatspi at-spi2-core dbus
     # The package checks (lintian; man and lexgrog of man-db) and Qt's Turkish texts.
     lintian man-db qt6-translations-l10n
 )
