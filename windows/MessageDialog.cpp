@@ -97,7 +97,8 @@ void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_v
     const HGDIOBJ usedFont =
         font ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT);
 
-    // Measure the text broken between words at half the screen's width.
+    // Measure the text broken between words at half the screen's width; a word longer than
+    // that is broken too, as an edit box would, so that the dialog stays on the screen.
     const std::wstring message(text.begin(), text.end());
     RECT textRect{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
     TEXTMETRICW textMetrics{};
@@ -106,7 +107,7 @@ void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_v
         SelectedObject selected(dc.get(), usedFont);
         GetTextMetricsW(dc.get(), &textMetrics);
         DrawTextW(dc.get(), message.c_str(), int(message.size()), &textRect,
-                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+                  DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS);
     }
     const int unitX = std::max<int>(textMetrics.tmAveCharWidth, 1);
     const int unitY = std::max<int>(textMetrics.tmHeight, 1);
@@ -145,8 +146,9 @@ void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_v
         throw EOSError(u"The message dialog could not be created");
     }
     const HWND label = CreateWindowExW(
-        0, L"STATIC", message.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, marginX,
-        marginY, textWidth, textHeight, dialog, reinterpret_cast<HMENU>(textId), instance, nullptr);
+        0, L"STATIC", message.c_str(),
+        WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, marginX, marginY, textWidth,
+        textHeight, dialog, reinterpret_cast<HMENU>(textId), instance, nullptr);
     const HWND ok = CreateWindowExW(
         0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
         (clientWidth - buttonWidth) / 2, marginY + textHeight + spacingY, buttonWidth, buttonHeight,

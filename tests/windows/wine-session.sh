@@ -28,6 +28,9 @@ start)
     for font in /usr/share/wine/fonts/tahoma*.ttf; do
         [ -f "$font" ] && cp -u "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
     done
+    # Without a window manager Wine waits two seconds for one at every window that goes away;
+    # windows that no window manager handles close at once.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     # A crash must not wait on a dialog that nobody closes.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -w
