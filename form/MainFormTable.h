@@ -245,6 +245,10 @@ inline constexpr std::array<LabelFor, 6> editLabels{{
     {"Label5", "eYanlis"},
 }};
 
+// The panel has no caption, but a screen reader announces the group it forms: "exercise", for
+// the numbers, the answer, the result, the counts and the check button in it.
+inline constexpr std::u16string_view panelSpokenName = u"Al\u0131\u015Ft\u0131rma";
+
 // The Tab cycle with the starting selection, from b1 round to ts2.
 inline constexpr std::array<std::string_view, 30> startingTabCycle{{
     "b1",       "b2",       "b3",      "b4",       "B5",      "B6",      "B7",      "B8",

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FittingLineEditFont.h"
-#include "SpokenNames.h"
 #include "SystemColors.h"
 #include "UnitMain.h"
+#include "form/MainFormTable.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -122,7 +122,7 @@ void TMForm::applyLook()
     for (QGroupBox *group : {grpSayilar, GroupBox2, GroupBox3, GroupBox1}) {
         group->setAccessibleName(group->title());
     }
-    PP->setAccessibleName(QString::fromStdU16String(std::u16string(panelSpokenName)));
+    PP->setAccessibleName(QString::fromStdU16String(std::u16string(form::panelSpokenName)));
 
     // A screen reader names each key by its digit; say which number it builds.
     for (const QGroupBox *keypad : {GroupBox2, GroupBox3}) {

@@ -6,8 +6,6 @@
 // the caption; for an edit box its label's caption; for the captionless panel its given name.
 // The first line is the window itself, with its caption.
 
-#include "SpokenNames.h"
-
 #include "form/MainFormTable.h"
 
 #include <cstdio>
@@ -65,7 +63,7 @@ const char *kindName(form::Kind kind)
 std::u16string_view spokenName(const form::Control &control)
 {
     if (control.kind == form::Kind::panel) {
-        return panelSpokenName;
+        return form::panelSpokenName;
     }
     for (const form::LabelFor &pair : form::editLabels) {
         if (pair.edit == control.name) {

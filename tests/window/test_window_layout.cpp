@@ -6,7 +6,6 @@
 
 #include "UiFixture.h"
 
-#include "SpokenNames.h"
 #include "SystemColors.h"
 #include "TForm.h"
 
@@ -135,7 +134,7 @@ QAccessible::Role accessibleRoleOf(form::Kind kind)
 QString spokenNameOf(const form::Control &row)
 {
     if (row.kind == form::Kind::panel) {
-        return QString::fromStdU16String(std::u16string(panelSpokenName));
+        return QString::fromStdU16String(std::u16string(form::panelSpokenName));
     }
     for (const form::LabelFor &pair : form::editLabels) {
         if (pair.edit == row.name) {
