@@ -218,3 +218,8 @@ if [ -s "$work/ours.stderr" ] || [ -s "$work/floor.stderr" ]; then
     echo "What the programs wrote on stderr (first lines):"
     sort "$work/ours.stderr" "$work/floor.stderr" | uniq -c | sort -rn | head -n 5
 fi
+
+# The Windows program's figures, under Wine: bench/run-windows.sh. BENCH_WINDOWS=0 leaves them out.
+if [ "${BENCH_WINDOWS:-1}" != 0 ]; then
+    bash bench/run-windows.sh
+fi

@@ -65,7 +65,7 @@ benchPackages=(
     "${runPackages[@]}"
     xvfb xauth libx11-dev libxdamage-dev libxtst-dev time gcc
     # The Windows figures: the program, its floor, installer and archive, run under Wine.
-    "${windowsPackagePackages[@]}" wine wine64 fonts-wine
+    "${windowsPackagePackages[@]}" wine wine64 fonts-wine xdotool
 )
 
 case "${1:-}" in
