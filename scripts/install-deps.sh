@@ -34,6 +34,8 @@ windowsTestPackages=(
     # The install checks: the packages made, unzip, and the locales' sources (the Turkish,
     # English and German systems are built from them in the build folder).
     "${windowsPackagePackages[@]}" unzip locales xvfb xdotool
+    # The end-to-end run: the mouse and keys from xdotool on a Turkish keyboard (setxkbmap).
+    x11-xkb-utils xkb-data
 )
 # The core in WebAssembly; emcc's optimizer needs acorn.
 webPackages=(
