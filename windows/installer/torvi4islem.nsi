@@ -44,6 +44,9 @@ ShowUninstDetails show
 !define MUI_LANGDLL_REGISTRY_ROOT HKLM
 !define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+# Asked before a language is chosen, so in both.
+!define MUI_LANGDLL_WINDOWTITLE "Kurulum dili / Installer language"
+!define MUI_LANGDLL_INFO "Lütfen bir dil seçin. / Please select a language."
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -65,6 +68,7 @@ ShowUninstDetails show
 
 # The version record names its language, so it comes after the languages.
 !include "${VERSION_NSH}"
+BrandingText "${PRODUCT} ${PRODUCT_VERSION}"
 
 LangString DesktopShortcutText ${LANG_TURKISH} "Masaüstüne kısayol koy"
 LangString DesktopShortcutText ${LANG_ENGLISH} "Put a shortcut on the desktop"
