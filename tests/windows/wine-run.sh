@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Windows executable of a build folder under that folder's Wine session (see
 # wine-session.sh), or, with no session started, under a Wine prefix of the build folder on the
 # caller's display. The exit code is the program's.

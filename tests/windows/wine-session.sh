@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Wine session that the Windows tests of one build folder share: an X server of its own
 # (Xvfb, no window manager) and a Wine prefix inside the build folder.
 #   wine-session.sh start BUILD_DIR   starts both, writes the display to BUILD_DIR/wine-display
