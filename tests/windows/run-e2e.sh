@@ -81,12 +81,16 @@ read_dialog() {
     fi
 }
 
-# expect_exit HOW: the program ends within five seconds, with exit code 0.
+# expect_exit HOW: the program ends within five seconds, with exit code 0. One that stays is
+# ended, so that the next start is the only window of its caption.
 expect_exit() {
     if wait_for_exit; then
         expect "exit code after $1" "$programStatus" "0"
     else
         fail "the program did not end after $1"
+        kill "$programPid" 2>/dev/null || true
+        wait "$programPid" 2>/dev/null || true
+        programPid=""
     fi
 }
 
@@ -143,6 +147,7 @@ fi
 if [ -n "${programPid:-}" ]; then
     kill "$programPid" 2>/dev/null || true
     wait "$programPid" 2>/dev/null || true
+    programPid=""
 fi
 start_program || exit 1
 expect "answer to the log-off question" "$(probe end-session 0)" "query 1"
