@@ -26,8 +26,9 @@ start)
         wineboot --init >"$build/wineboot.log" 2>&1
     fi
     # Debian's Wine does not look in fonts-wine's folder by itself: its Tahoma, which the window
-    # asks for, goes where every Windows keeps its fonts.
-    for font in /usr/share/wine/fonts/tahoma*.ttf; do
+    # asks for, and Marlett, which draws the caption's close box, go where every Windows keeps
+    # its fonts.
+    for font in /usr/share/wine/fonts/tahoma*.ttf /usr/share/wine/fonts/marlett.ttf; do
         [ -f "$font" ] && cp -u "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
     done
     # Without a window manager Wine waits two seconds for one at every window that goes away;
