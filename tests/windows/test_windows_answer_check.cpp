@@ -348,6 +348,8 @@ TEST_F(StartUpTest, AnErrorBeforeTheEventLoopIsAnApplicationErrorWithExitCode1)
     watcher->expect(CloseBy::enter);
     const int exitCode = runMainBlock([](int) { throw drill::EDivByZero(); }, SW_SHOWNORMAL);
     EXPECT_EQ(exitCode, 1);
+    // The box has closed; the watcher records it a moment later, on its own thread.
+    ASSERT_TRUE(pumpUntil([&] { return watcher->idle(); }));
     const std::vector<SeenDialog> seen = watcher->takeSeen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen.front().caption, u"Application Error");
