@@ -252,9 +252,11 @@ TEST_F(AnswerCheckTest, ClicksOnTheMainWindowDoNothingWhileABoxIsOpen)
         enterExercise(errorBox ? form->rBol : form->rTopla, u"", u"", u"");
         const std::u16string resultBefore = textOf(form->eSonuc);
         const std::vector<SeenDialog> seen =
-            mouseClickExpectingBox(form->bDogruMu, CloseBy::clickOk, [&](HWND) {
+            mouseClickExpectingBox(form->bDogruMu, CloseBy::enter, [&](HWND) {
                 // A keypad key, the check button and the close box, all with the mouse; the
-                // OK click that follows them closes the box only once they have been handled.
+                // Enter that follows them closes the box only once they have been handled.
+                // Not a click on OK: Wine may still place a click at the cursor's previous
+                // position, and a late OK click would land on the enabled check button.
                 clickAtScreen(centreOnScreen(form->b1));
                 clickAtScreen(centreOnScreen(form->bDogruMu));
                 POINT closeBox{};
