@@ -35,6 +35,16 @@ std::u16string errorMessage(std::exception_ptr error)
     }
 }
 
+POINT centredOnDesktop(int width, int height) noexcept
+{
+    // The virtual desktop: the rectangle of all monitors, taskbar included.
+    const int desktopLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int desktopTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int x = GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2 + desktopLeft - width / 2;
+    const int y = GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2 + desktopTop - height / 2;
+    return {x < desktopLeft ? desktopLeft : x, y < desktopTop ? desktopTop : y};
+}
+
 int TApplication::Run(int nCmdShow)
 {
     showMainForm(nCmdShow);
@@ -53,18 +63,14 @@ int TApplication::Run(int nCmdShow)
 void TApplication::showMainForm(int nCmdShow)
 {
     const HWND window = mainForm_->Handle();
-    // Centred on the virtual desktop, the rectangle of all monitors, taskbar included.
     RECT frame;
     GetWindowRect(window, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int desktopLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int desktopTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    int x = GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2 + desktopLeft - width / 2;
-    int y = GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2 + desktopTop - height / 2;
-    x = x < desktopLeft ? desktopLeft : x;
-    y = y < desktopTop ? desktopTop : y;
-    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT origin = centredOnDesktop(frame.right - frame.left, frame.bottom - frame.top);
+    // A form created where it belongs is not moved again.
+    if (frame.left != origin.x || frame.top != origin.y) {
+        SetWindowPos(window, nullptr, origin.x, origin.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
     int show = SW_SHOWNORMAL;
     if (nCmdShow == SW_SHOWMAXIMIZED || nCmdShow == SW_SHOWMINNOACTIVE) {

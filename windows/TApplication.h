@@ -81,5 +81,8 @@ extern TApplication Application;
 // exit code 1; otherwise the exit code is 0.
 int runMainBlock(void (*mainBlock)(int nCmdShow), int nCmdShow) noexcept;
 
+// The top left corner of a window frame of that size centred on the virtual desktop, kept on it.
+POINT centredOnDesktop(int width, int height) noexcept;
+
 // The text of any error, as the error box shows its message (without the ".").
 std::u16string errorMessage(std::exception_ptr error);

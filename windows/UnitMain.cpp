@@ -155,16 +155,15 @@ void appendFirstCharacter(HWND Sender, HWND box)
 }
 
 // A label sizes itself to its caption, as the class library's labels do: the table holds those
-// sizes for Windows' Tahoma, and another Tahoma (Wine's) would clip the caption.
-void autoSizeLabel(HWND label, const std::u16string &caption)
+// sizes for Windows' Tahoma, and another Tahoma (Wine's) would clip the caption. Measured before
+// the label exists, on one screen DC for all of them, so that it is created at its size.
+SIZE captionExtent(HDC dc, HFONT labelFont, const std::u16string &caption)
 {
-    WindowDC dc(label);
-    SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SelectedObject font(dc, labelFont);
     RECT extent{};
-    DrawTextW(dc.get(), wide(caption), int(caption.size()), &extent,
+    DrawTextW(dc, wide(caption), int(caption.size()), &extent,
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SetWindowPos(label, nullptr, 0, 0, extent.right - extent.left, extent.bottom - extent.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {extent.right - extent.left, extent.bottom - extent.top};
 }
 
 void registerFormClass(HINSTANCE instance, WNDPROC procedure)
@@ -204,9 +203,12 @@ TMForm::TMForm()
     RECT frame{0, 0, form::clientWidth, form::clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     const std::u16string caption(form::formCaption);
-    handle_ = CreateWindowExW(exStyle, mainFormClass, wide(caption), style, 0, 0,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                              instance, this);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    // Created where the first showing puts it, so that it is not moved before it is seen.
+    const POINT origin = centredOnDesktop(width, height);
+    handle_ = CreateWindowExW(exStyle, mainFormClass, wide(caption), style, origin.x, origin.y,
+                              width, height, nullptr, nullptr, instance, this);
     if (!handle_) {
         throw EOSError(u"The main window could not be created");
     }
@@ -226,6 +228,7 @@ TMForm::~TMForm()
 void TMForm::createControls()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const WindowDC screen(nullptr);
     for (std::size_t row = 0; row < form::controls.size(); ++row) {
         const form::Control &control = form::controls[row];
         const HWND parent = control.parent == form::formName
@@ -262,24 +265,26 @@ void TMForm::createControls()
             break;
         }
         const std::u16string caption(control.caption);
+        const bool large = control.font.pixelHeight == form::largeFont.pixelHeight;
+        const HFONT font = large ? largeFont(control.font.pixelHeight) : windowFont_.get();
+        SIZE size{control.width, control.height};
+        if (control.kind == Kind::label) {
+            size = captionExtent(screen.get(), font, caption);
+        }
         const HWND window = CreateWindowExW(
-            exStyle, className, wide(caption), style, control.left, control.top, control.width,
-            control.height, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + int(row))), instance,
-            nullptr);
+            exStyle, className, wide(caption), style, control.left, control.top, size.cx, size.cy,
+            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + int(row))),
+            instance, nullptr);
         if (!window) {
             throw EOSError(u"A control of the main window could not be created");
         }
         handles_[row] = window;
 
         fontPixels_[row] = control.font.pixelHeight;
-        if (control.font.pixelHeight == form::largeFont.pixelHeight) {
-            setLargeFont(window, control.font.pixelHeight);
-        } else {
-            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
-        }
-        if (control.kind == Kind::label) {
-            autoSizeLabel(window, caption);
+        // Nothing is on view yet: no redraw.
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (large) {
+            setLargeMargins(window);
         }
         if (control.kind == Kind::edit) {
             // No length limit.
@@ -657,6 +662,11 @@ void TMForm::fitLargeFont(HWND edit)
 void TMForm::setLargeFont(HWND edit, int pixels)
 {
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(largeFont(pixels)), TRUE);
+    setLargeMargins(edit);
+}
+
+void TMForm::setLargeMargins(HWND edit)
+{
     // Windows derives an edit box's margins from its font; fixed ones keep the text area, which
     // the fitting measures against, the same at every size.
     SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));

@@ -86,6 +86,7 @@ private:
     HFONT largeFont(int pixels);
     void fitLargeFont(HWND edit);
     void setLargeFont(HWND edit, int pixels);
+    static void setLargeMargins(HWND edit);
 
     std::array<HWND, form::controls.size()> handles_{};
     // The rows of the controls that can take the focus, depth-first in tab order.
