@@ -268,4 +268,78 @@ constexpr const Control *find(std::string_view name)
     return nullptr;
 }
 
+// The row of the control of that name in `controls`, or controls.size() when there is none.
+constexpr std::size_t indexOf(std::string_view name)
+{
+    const Control *control = find(name);
+    return control ? std::size_t(control - controls.data()) : controls.size();
+}
+
+constexpr bool isContainer(Kind kind)
+{
+    return kind == Kind::groupBox || kind == Kind::panel;
+}
+
+constexpr bool isFocusable(Kind kind)
+{
+    return kind == Kind::button || kind == Kind::radioButton || kind == Kind::edit;
+}
+
+namespace detail {
+inline constexpr std::size_t focusableCount = [] {
+    std::size_t count = 0;
+    for (const Control &control : controls) {
+        count += isFocusable(control.kind) ? 1 : 0;
+    }
+    return count;
+}();
+
+// Appends the focusable controls below `parent` depth-first: among siblings the tab order
+// decides, creation order breaking ties, and a container's children come in its place.
+template <std::size_t N>
+constexpr void appendInTabOrder(std::string_view parent, std::array<std::size_t, N> &rows,
+                                std::size_t &count)
+{
+    for (int order = 0; order < int(controls.size()); ++order) {
+        for (std::size_t row = 0; row < controls.size(); ++row) {
+            const Control &control = controls[row];
+            if (control.parent != parent || control.tabOrder != order) {
+                continue;
+            }
+            if (isContainer(control.kind)) {
+                appendInTabOrder(control.name, rows, count);
+            } else if (isFocusable(control.kind)) {
+                rows[count++] = row;
+            }
+        }
+    }
+}
+} // namespace detail
+
+// Every control that can take the focus, as rows of `controls`, in the window's tab order. The
+// Tab cycle is this sequence less the controls that are no tab stop at the moment (the
+// unselected radio buttons); the arrow keys move along it among controls of one parent.
+inline constexpr std::array<std::size_t, detail::focusableCount> tabSequence = [] {
+    std::array<std::size_t, detail::focusableCount> rows{};
+    std::size_t count = 0;
+    detail::appendInTabOrder(formName, rows, count);
+    return rows;
+}();
+
+static_assert(
+    [] {
+        std::size_t next = 0;
+        for (const std::size_t row : tabSequence) {
+            if (!controls[row].tabStop) {
+                continue;
+            }
+            if (next == startingTabCycle.size() || controls[row].name != startingTabCycle[next]) {
+                return false;
+            }
+            ++next;
+        }
+        return next == startingTabCycle.size();
+    }(),
+    "the tab orders of the table give the starting Tab cycle");
+
 } // namespace form

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath> // std::ceil
 #include <cstdio>
+#include <iterator> // std::back_inserter
 
 drill::DrillState drillState;
 TMForm *MForm = nullptr;
@@ -59,34 +60,9 @@ std::string_view kindClass(Kind kind)
     return "";
 }
 
-bool isContainer(Kind kind)
-{
-    return kind == Kind::groupBox || kind == Kind::panel;
-}
-
-bool isFocusable(Kind kind)
-{
-    return kind == Kind::button || kind == Kind::radioButton || kind == Kind::edit;
-}
-
 bool hasLargeFont(const form::Control &control)
 {
     return control.font.pixelHeight == form::largeFont.pixelHeight;
-}
-
-// The controls of one parent in tab order; creation order breaks ties.
-std::vector<std::size_t> childrenInTabOrder(std::string_view parent)
-{
-    std::vector<std::size_t> children;
-    for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        if (form::controls[i].parent == parent) {
-            children.push_back(i);
-        }
-    }
-    std::stable_sort(children.begin(), children.end(), [](std::size_t a, std::size_t b) {
-        return form::controls[a].tabOrder < form::controls[b].tabOrder;
-    });
-    return children;
 }
 
 } // namespace
@@ -105,12 +81,11 @@ TMForm::TMForm(TApplication &application) : application_(application)
 
 std::size_t TMForm::indexOf(std::string_view name)
 {
-    for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        if (form::controls[i].name == name) {
-            return i;
-        }
+    const std::size_t index = form::indexOf(name);
+    if (index == form::controls.size()) {
+        throw drill::Exception(u"No control " + ascii(name));
     }
-    throw drill::Exception(u"No control " + ascii(name));
+    return index;
 }
 
 void TMForm::createControl(std::size_t index)
@@ -285,34 +260,24 @@ void TMForm::refit(std::size_t control)
     dom::setPixels(edit, "font-size", pixels);
 }
 
-void TMForm::appendTabStops(std::string_view parent, std::vector<std::size_t> &stops) const
-{
-    for (const std::size_t child : childrenInTabOrder(parent)) {
-        const form::Control &control = form::controls[child];
-        if (isContainer(control.kind)) {
-            appendTabStops(control.name, stops);
-        } else if (control.kind == Kind::radioButton) {
-            // The selected radio button is its group's only tab stop.
-            if (dom::checked(elements_[child])) {
-                stops.push_back(child);
-            }
-        } else if (control.tabStop) {
-            stops.push_back(child);
-        }
-    }
-}
-
 std::vector<std::size_t> TMForm::tabCycle() const
 {
     std::vector<std::size_t> stops;
-    appendTabStops(form::formName, stops);
+    for (const std::size_t row : form::tabSequence) {
+        // The selected radio button is its group's only tab stop.
+        const bool radio = form::controls[row].kind == Kind::radioButton;
+        if (radio ? dom::checked(elements_[row]) : form::controls[row].tabStop) {
+            stops.push_back(row);
+        }
+    }
     return stops;
 }
 
 std::vector<std::size_t> TMForm::focusableSiblings(std::string_view parent) const
 {
-    std::vector<std::size_t> siblings = childrenInTabOrder(parent);
-    std::erase_if(siblings, [](std::size_t i) { return !isFocusable(form::controls[i].kind); });
+    std::vector<std::size_t> siblings;
+    std::copy_if(form::tabSequence.begin(), form::tabSequence.end(), std::back_inserter(siblings),
+                 [parent](std::size_t row) { return form::controls[row].parent == parent; });
     return siblings;
 }
 

@@ -57,7 +57,6 @@ private:
     void setEditText(std::string_view name, std::u16string_view text);
     void appendFirstCharacterOfCaption(Sender sender, std::string_view edit);
     std::vector<std::size_t> tabCycle() const;
-    void appendTabStops(std::string_view parent, std::vector<std::size_t> &stops) const;
     std::vector<std::size_t> focusableSiblings(std::string_view parent) const;
     void focusControl(std::size_t index);
     int controlOf(dom::Handle focused) const;

@@ -14,9 +14,9 @@
 #include "drill/Verdict.h"
 
 #include <algorithm>
-#include <functional>
 #include <iterator> // std::size
 #include <utility>
+#include <vector>
 
 drill::DrillState drillState;
 TMForm *MForm = nullptr;
@@ -82,16 +82,6 @@ constexpr std::pair<std::string_view, Field> fieldsByName[] = {
 };
 static_assert(std::size(fieldsByName) == form::controls.size());
 
-constexpr int indexOf(std::string_view name)
-{
-    for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        if (form::controls[i].name == name) {
-            return int(i);
-        }
-    }
-    return -1;
-}
-
 COLORREF colourRef(Colour colour)
 {
     const int system = form::systemColourIndex(colour);
@@ -100,11 +90,6 @@ COLORREF colourRef(Colour colour)
     }
     const std::uint32_t rgb = form::classicRgb(colour);
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-bool isFocusable(Kind kind)
-{
-    return kind == Kind::button || kind == Kind::radioButton || kind == Kind::edit;
 }
 
 bool canTakeFocus(HWND window)
@@ -231,9 +216,8 @@ void TMForm::createControls()
     const WindowDC screen(nullptr);
     for (std::size_t row = 0; row < form::controls.size(); ++row) {
         const form::Control &control = form::controls[row];
-        const HWND parent = control.parent == form::formName
-                                ? handle_
-                                : handles_[static_cast<std::size_t>(indexOf(control.parent))];
+        const HWND parent =
+            control.parent == form::formName ? handle_ : handles_[form::indexOf(control.parent)];
         DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (control.tabStop ? WS_TABSTOP : 0);
         DWORD exStyle = 0;
         const wchar_t *className = L"BUTTON";
@@ -295,32 +279,8 @@ void TMForm::createControls()
         }
     }
     for (const auto &[name, field] : fieldsByName) {
-        this->*field = handles_[static_cast<std::size_t>(indexOf(name))];
+        this->*field = handles_[form::indexOf(name)];
     }
-
-    // Depth-first: each container's tab order among its siblings decides where its children go.
-    const std::function<void(std::string_view)> visit = [&](std::string_view parent) {
-        std::vector<int> children;
-        for (std::size_t row = 0; row < form::controls.size(); ++row) {
-            if (form::controls[row].parent == parent &&
-                form::controls[row].tabOrder != form::noTabOrder) {
-                children.push_back(int(row));
-            }
-        }
-        std::stable_sort(children.begin(), children.end(), [](int a, int b) {
-            return form::controls[std::size_t(a)].tabOrder <
-                   form::controls[std::size_t(b)].tabOrder;
-        });
-        for (const int row : children) {
-            const form::Control &child = form::controls[std::size_t(row)];
-            if (isFocusable(child.kind)) {
-                tabSequence_.push_back(row);
-            } else {
-                visit(child.name);
-            }
-        }
-    };
-    visit(form::formName);
 }
 
 LRESULT CALLBACK TMForm::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -448,7 +408,8 @@ int TMForm::rowOf(HWND window) const noexcept
 form::Colour TMForm::backgroundOf(int row) const noexcept
 {
     while (row >= 0 && form::controls[std::size_t(row)].colour == Colour::parent) {
-        row = indexOf(form::controls[std::size_t(row)].parent);
+        const std::size_t parent = form::indexOf(form::controls[std::size_t(row)].parent);
+        row = parent < form::controls.size() ? int(parent) : -1;
     }
     return row < 0 ? form::formColour : form::controls[std::size_t(row)].colour;
 }
@@ -573,13 +534,13 @@ bool TMForm::onKeyDown(const MSG &message)
 
 void TMForm::focusNextTabStop(HWND from, bool forward)
 {
-    const int count = int(tabSequence_.size());
-    const auto found = std::find(tabSequence_.begin(), tabSequence_.end(), rowOf(from));
-    int position =
-        found == tabSequence_.end() ? (forward ? -1 : count) : int(found - tabSequence_.begin());
+    const auto &sequence = form::tabSequence;
+    const int count = int(sequence.size());
+    const auto found = std::find(sequence.begin(), sequence.end(), std::size_t(rowOf(from)));
+    int position = found == sequence.end() ? (forward ? -1 : count) : int(found - sequence.begin());
     for (int step = 0; step < count; ++step) {
         position = (position + (forward ? 1 : count - 1)) % count;
-        const HWND candidate = handles_[std::size_t(tabSequence_[std::size_t(position)])];
+        const HWND candidate = handles_[sequence[std::size_t(position)]];
         if (hasTabStop(candidate) && canTakeFocus(candidate)) {
             focusControl(candidate);
             return;
@@ -591,8 +552,8 @@ void TMForm::focusSibling(HWND from, bool forward)
 {
     const HWND parent = GetParent(from);
     std::vector<HWND> siblings;
-    for (const int row : tabSequence_) {
-        const HWND window = handles_[std::size_t(row)];
+    for (const std::size_t row : form::tabSequence) {
+        const HWND window = handles_[row];
         if (GetParent(window) == parent) {
             siblings.push_back(window);
         }
@@ -620,8 +581,8 @@ void TMForm::clickButton(HWND button)
 
 HWND TMForm::control(std::string_view name) const noexcept
 {
-    const int row = indexOf(name);
-    return row < 0 ? nullptr : handles_[std::size_t(row)];
+    const std::size_t row = form::indexOf(name);
+    return row < handles_.size() ? handles_[row] : nullptr;
 }
 
 HFONT TMForm::largeFont(int pixels)

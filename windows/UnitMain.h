@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The window class of the main window.
 inline constexpr wchar_t mainFormClass[] = L"TMForm";
@@ -89,8 +88,6 @@ private:
     static void setLargeMargins(HWND edit);
 
     std::array<HWND, form::controls.size()> handles_{};
-    // The rows of the controls that can take the focus, depth-first in tab order.
-    std::vector<int> tabSequence_;
     std::array<UniqueBrush, 13> brushes_{};
     UniqueFont windowFont_;
     std::array<UniqueFont, 64> largeFonts_{};
