@@ -3,31 +3,13 @@
 
 #pragma once
 
+#include "form/MainFormTable.h"
+
 #include <QColor>
 
-// The classic desktop colours the window is drawn in. On Windows these would be the user's own
-// system colours; elsewhere they are the classic Windows defaults.
-enum class SystemColor {
-    btnFace,
-    inactiveCaption,
-    gradientInactiveCaption,
-    infoBk,
-    gradientActiveCaption,
-    menuBar,
-    window,
-    windowText,
-    highlight,
-    highlightText,
-    grayText,
-};
-
-QColor systemColor(SystemColor color);
-
-// Fixed colours of the class library that are not system colours.
-inline const QColor clMoneyGreen{192, 220, 192};
-inline const QColor clSkyBlue{166, 202, 240};
-inline const QColor clBlue{0, 0, 255};
-inline const QColor clRed{255, 0, 0};
+// The colours the window is drawn in. On Windows the system colours would be the user's own;
+// here they are the classic Windows defaults that the form table holds.
+QColor colourOf(form::Colour colour);
 
 // The classic unthemed look for every window of the program: the "Windows" style and an
 // application palette made of the system colours.

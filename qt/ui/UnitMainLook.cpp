@@ -86,28 +86,27 @@ void TMForm::applyLook()
     // A tool window's frame: title and close button only, and a size that never changes.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(429, 307);
+    setFixedSize(form::clientWidth, form::clientHeight);
     preferFontsOfTahomasWidth();
-    setFont(tahoma(11));
+    setFont(tahoma(form::windowFont.pixelHeight));
 
-    paintOwnBackground(this, systemColor(SystemColor::btnFace));
-    paintOwnBackground(grpSayilar, clMoneyGreen);
-    paintOwnBackground(GroupBox2, systemColor(SystemColor::inactiveCaption));
-    paintOwnBackground(GroupBox3, systemColor(SystemColor::gradientInactiveCaption));
-    paintOwnBackground(GroupBox1, systemColor(SystemColor::infoBk));
-    paintOwnBackground(PP, clSkyBlue);
-
-    const QColor windowText = systemColor(SystemColor::windowText);
-    setEditColours(eSayi1, systemColor(SystemColor::window), windowText);
-    setEditColours(eSayi2, systemColor(SystemColor::window), windowText);
-    setEditColours(eSonuc, systemColor(SystemColor::gradientActiveCaption), windowText);
-    setEditColours(eCevap, systemColor(SystemColor::infoBk), windowText);
-    setEditColours(eDogru, systemColor(SystemColor::menuBar), clBlue);
-    setEditColours(eYanlis, systemColor(SystemColor::menuBar), clRed);
-    eSonuc->setFont(tahoma(35));
-    eCevap->setFont(tahoma(35));
-    eDogru->setFont(tahoma(11));
-    eYanlis->setFont(tahoma(11));
+    // The containers paint their own colour; the edit boxes have their colours and, where it is
+    // not the window's, a font of their own.
+    paintOwnBackground(this, colourOf(form::formColour));
+    for (const form::Control &control : form::controls) {
+        auto *widget = findChild<QWidget *>(
+            QString::fromLatin1(control.name.data(), qsizetype(control.name.size())));
+        if (form::isContainer(control.kind)) {
+            paintOwnBackground(widget, colourOf(control.colour));
+        } else if (control.kind == form::Kind::edit) {
+            auto *edit = static_cast<QLineEdit *>(widget);
+            setEditColours(edit, colourOf(control.colour), colourOf(control.font.colour));
+            if (control.font.pixelHeight != form::windowFont.pixelHeight ||
+                control.font.colour != form::windowFont.colour) {
+                edit->setFont(tahoma(control.font.pixelHeight));
+            }
+        }
+    }
     // A result wider than the large boxes shrinks its font until it shows whole.
     keepLineEditFontFitted(eSonuc);
     keepLineEditFontFitted(eCevap);
