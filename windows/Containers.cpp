@@ -4,7 +4,7 @@
 
 #include "GdiHandles.h"
 #include "TApplication.h"
-#include "WindowsError.h"
+#include "WindowClass.h"
 
 #include <string>
 
@@ -134,26 +134,10 @@ LRESULT CALLBACK containerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
 }
 
-void registerClass(HINSTANCE instance, const wchar_t *name, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    if (GetClassInfoExW(instance, name, &windowClass)) {
-        return;
-    }
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    if (!RegisterClassExW(&windowClass)) {
-        throw EOSError(u"A container's window class could not be registered");
-    }
-}
-
 } // namespace
 
 void registerContainerClasses(HINSTANCE instance)
 {
-    registerClass(instance, groupBoxClass, containerProc<Look::groupBox>);
-    registerClass(instance, panelClass, containerProc<Look::panel>);
+    registerWindowClass(instance, groupBoxClass, containerProc<Look::groupBox>, {}, u"A group box");
+    registerWindowClass(instance, panelClass, containerProc<Look::panel>, {}, u"The panel");
 }

@@ -4,6 +4,7 @@
 
 #include "GdiHandles.h"
 #include "TApplication.h"
+#include "WindowClass.h"
 #include "WindowsError.h"
 #include "WindowsText.h"
 
@@ -60,23 +61,6 @@ LRESULT CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-void registerDialogClass(HINSTANCE instance)
-{
-    WNDCLASSEXW windowClass{};
-    if (GetClassInfoExW(instance, messageDialogClass, &windowClass)) {
-        return;
-    }
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = dialogProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = messageDialogClass;
-    if (!RegisterClassExW(&windowClass)) {
-        throw EOSError(u"The message dialog's window class could not be registered");
-    }
-}
-
 UniqueFont messageFont()
 {
     NONCLIENTMETRICSW metrics{};
@@ -92,7 +76,8 @@ UniqueFont messageFont()
 void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_view text)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerDialogClass(instance);
+    registerWindowClass(instance, messageDialogClass, dialogProc,
+                        {reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}, u"The message dialog");
     const UniqueFont font = messageFont();
     const HGDIOBJ usedFont =
         font ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT);

@@ -4,6 +4,7 @@
 
 #include "Containers.h"
 #include "TApplication.h"
+#include "WindowClass.h"
 #include "WindowsError.h"
 #include "WindowsText.h"
 
@@ -151,34 +152,14 @@ SIZE captionExtent(HDC dc, HFONT labelFont, const std::u16string &caption)
     return {extent.right - extent.left, extent.bottom - extent.top};
 }
 
-void registerFormClass(HINSTANCE instance, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    if (GetClassInfoExW(instance, mainFormClass, &windowClass)) {
-        return;
-    }
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = mainFormClass;
-    if (!RegisterClassExW(&windowClass)) {
-        throw EOSError(u"The main window's class could not be registered");
-    }
-}
-
 } // namespace
 
 TMForm::TMForm()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     registerContainerClasses(instance);
-    registerFormClass(instance, windowProc);
+    registerWindowClass(instance, mainFormClass, windowProc,
+                        {reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), true}, u"The main window");
     rebuildBrushes();
     windowFont_ = createTahoma(form::windowFont.pixelHeight);
 
