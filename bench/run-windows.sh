@@ -12,11 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${BENCH_RUNS:-21}
-if ! [[ "$runs" =~ ^[0-9]+$ ]] || [ "$runs" -lt 15 ]; then
-    echo "BENCH_RUNS must be a whole number of at least 15" >&2
-    exit 2
-fi
+# shellcheck source=bench/lib.sh
+source bench/lib.sh
 
 bash scripts/install-deps.sh bench
 
@@ -66,20 +63,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-xvfbPid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-if ! [ -s "$work/display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+start_bench_xvfb
 
 # One Wine prefix for both, its server kept running between the runs, so that neither pays for
 # starting Wine's own services; no prompts for .NET or a browser engine.
@@ -160,21 +144,6 @@ for i in $(seq "$runs"); do
 done
 echo
 
-field() { sed -n "s/.*\\b$2=\\([0-9.]*\\).*/\\1/p" "$work/$1.times"; }
-stats() {
-    sort -g | awk '{ v[NR] = $1 }
-        END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-              printf "%s %s %s\n", m, v[1], v[NR] }'
-}
-row() {
-    local label=$1 unit=$2 target=$3 om omin omax fm fmin fmax
-    read -r om omin omax <<<"$(stats <"$work/ours.$4")"
-    read -r fm fmin fmax <<<"$(stats <"$work/floor.$4")"
-    awk -v l="$label" -v u="$unit" -v t="$target" -v om="$om" -v omin="$omin" -v omax="$omax" \
-        -v fm="$fm" -v fmin="$fmin" -v fmax="$fmax" 'BEGIN {
-        printf "%-34s %9.2f (%7.2f..%7.2f)  %9.2f (%7.2f..%7.2f)  %6.2f  %s\n",
-            l " (" u ")", om, omin, omax, fm, fmin, fmax, (fm > 0 ? om / fm : 0), t }'
-}
 for name in ours floor; do
     for f in startup_map startup_paint key dialog_map dialog_paint; do
         field "$name" "$f" >"$work/$name.$f"

@@ -8,11 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${BENCH_RUNS:-21}
-if ! [[ "$runs" =~ ^[0-9]+$ ]] || [ "$runs" -lt 15 ]; then
-    echo "BENCH_RUNS must be a whole number of at least 15" >&2
-    exit 2
-fi
+# shellcheck source=bench/lib.sh
+source bench/lib.sh
 
 bash scripts/install-deps.sh bench
 
@@ -53,22 +50,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-xvfbPid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-if ! [ -s "$work/display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
+start_bench_xvfb
 
 # The same quiet environment for both programs.
-export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -144,28 +128,6 @@ for i in $(seq "$runs"); do
     printf '.'
 done
 echo
-
-# The values of one field over the runs, one a line.
-field() { sed -n "s/.*\\b$2=\\([0-9.]*\\).*/\\1/p" "$work/$1.times"; }
-
-# "median min max" of numbers on standard input.
-stats() {
-    sort -g | awk '{ v[NR] = $1 }
-        END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-              printf "%s %s %s\n", m, v[1], v[NR] }'
-}
-
-row() {
-    local label=$1 unit=$2 target=$3 ourStats floorStats
-    ourStats=$(cat "$work/ours.$4" | stats)
-    floorStats=$(cat "$work/floor.$4" | stats)
-    read -r om omin omax <<<"$ourStats"
-    read -r fm fmin fmax <<<"$floorStats"
-    awk -v l="$label" -v u="$unit" -v t="$target" -v om="$om" -v omin="$omin" -v omax="$omax" \
-        -v fm="$fm" -v fmin="$fmin" -v fmax="$fmax" 'BEGIN {
-        printf "%-34s %9.2f (%7.2f..%7.2f)  %9.2f (%7.2f..%7.2f)  %6.2f  %s\n",
-            l " (" u ")", om, omin, omax, fm, fmin, fmax, (fm > 0 ? om / fm : 0), t }'
-}
 
 for name in ours floor; do
     for f in startup_map startup_paint key dialog_map dialog_paint; do

@@ -8,11 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-runs=${BENCH_RUNS:-21}
-if ! [[ "$runs" =~ ^[0-9]+$ ]] || [ "$runs" -lt 15 ]; then
-    echo "BENCH_RUNS must be a whole number of at least 15" >&2
-    exit 2
-fi
+# shellcheck source=bench/lib.sh
+source bench/lib.sh
 
 bash scripts/install-deps.sh web
 bash scripts/install-deps.sh test >/dev/null
