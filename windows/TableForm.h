@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the class library does for a form, here for the one table of form/: the window and its
+// 44 controls created from the rows, their colours and fonts, the focus and the keys that move
+// it, the fitting font of the large boxes, and a push button's click turned into a call of the
+// handler the table binds. The unit's form derives from it and holds the fields and handlers.
+
+#include "GdiHandles.h"
+#include "TForm.h"
+
+#include "form/MainFormTable.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string_view>
+
+// Each control's ID is this plus its place in form::controls, so that a notification names its
+// row of the table.
+inline constexpr int firstControlId = 1000;
+
+class TTableForm : public TForm {
+public:
+    ~TTableForm() override;
+
+    bool onKeyDown(const MSG &message) override;
+    void rememberFocus(HWND control) noexcept override;
+
+    // The control of that name in form::controls, or nullptr.
+    HWND control(std::string_view name) const noexcept;
+
+    // The pixel height of the font a large box (eCevap, eSonuc) shows its text in now.
+    int largeFontPixels(HWND edit) const noexcept;
+
+protected:
+    // Creates the window, hidden, with its controls.
+    TTableForm();
+
+    // A click on a push button that the table binds to `handler`.
+    virtual void dispatchClick(form::Handler handler, HWND Sender) = 0;
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createControls();
+    LRESULT onCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT onCtlColor(HDC dc, HWND control);
+    void onActivate(WPARAM wParam);
+    void onSysColorChange();
+    void onDestroy() noexcept;
+
+    // The row of form::controls of one of our controls, or -1.
+    int rowOf(HWND window) const noexcept;
+    form::Colour backgroundOf(int row) const noexcept;
+    void rebuildBrushes();
+    HBRUSH brush(form::Colour colour) const noexcept;
+
+    void selectRadio(HWND radio);
+    HWND firstTabStop() const noexcept;
+    void focusNextTabStop(HWND from, bool forward);
+    void focusSibling(HWND from, bool forward);
+    void clickButton(HWND button);
+    void focusControl(HWND control);
+
+    HFONT largeFont(int pixels);
+    void fitLargeFont(HWND edit);
+    void setLargeFont(HWND edit, int pixels);
+    static void setLargeMargins(HWND edit);
+
+    std::array<HWND, form::controls.size()> handles_{};
+    std::array<UniqueBrush, 13> brushes_{};
+    UniqueFont windowFont_;
+    std::array<UniqueFont, 64> largeFonts_{};
+    std::array<int, form::controls.size()> fontPixels_{};
+    HWND lastFocus_ = nullptr;
+};
