@@ -253,8 +253,24 @@ void TMForm::refit(std::size_t control)
     }
     const dom::Handle edit = elements_[control];
     const std::u16string text = dom::value(edit);
+    const int available = dom::textAreaWidth(edit);
     const int pixels = drill::fittingFontPixels(
-        text, dom::textAreaWidth(edit), [edit](std::u16string_view shown, int size) {
+        text, available, [edit, available](std::u16string_view shown, int size) {
+            // A long text is judged by its beginning where that alone is too wide, so that a
+            // pasted page of digits costs a few short measurements per size, not the whole
+            // text at each of them. The margin of a character covers a cut cluster or a
+            // kerning pair at the cut.
+            constexpr std::size_t beginning = 64;
+            if (shown.size() > beginning) {
+                std::size_t cut = beginning;
+                if (shown[cut - 1] >= 0xD800 && shown[cut - 1] <= 0xDBFF) {
+                    --cut;
+                }
+                const double width = dom::textWidth(edit, shown.substr(0, cut), size);
+                if (width > available + size) {
+                    return static_cast<int>(std::ceil(width));
+                }
+            }
             return static_cast<int>(std::ceil(dom::textWidth(edit, shown, size)));
         });
     dom::setPixels(edit, "font-size", pixels);

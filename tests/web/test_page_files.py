@@ -11,8 +11,8 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from pagedriver import FORM, PAGE_DIR, Page, PageServer, PageTest, start_browser, \
-    stop_browser
+from pagedriver import FORM, PAGE_DIR, Page, PageServer, PageTest, png_pixels, \
+    start_browser, stop_browser
 
 RIGHT = " Tebrikler... \u0130\u015Flem Do\u011Fru!"
 LARGE = FORM["controls"][[c["name"] for c in FORM["controls"]].index("eCevap")]["fontPixels"]
@@ -105,6 +105,29 @@ class FittingFontTest(PageTest):
                     self.assertLess(seen["size"], LARGE)
                     self.assertGreaterEqual(seen["size"], 8)
 
+    def test_long_pasted_text_takes_the_size_its_whole_width_gives(self):
+        rows = [
+            # pasted answer, font size
+            ("7" * 100, 8),
+            # Wide only once the whole of it is measured.
+            ("1" + "\u200B" * 100 + "234", None),
+            # Nothing but its first digits has any width.
+            ("12" + "\u200B" * 200, LARGE),
+        ]
+        for text, size in rows:
+            with self.subTest(text=text[:12]):
+                self.page.click("eCevap")
+                self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+                self.assertEqual(self.page.text("eCevap"), text)
+                seen = fits(self.page, "eCevap")
+                if size is None:
+                    self.assertLess(seen["size"], LARGE)
+                    self.assertGreater(seen["size"], 8)
+                else:
+                    self.assertEqual(seen["size"], size)
+                self.page.script("var e = document.getElementById('eCevap'); e.value = '';"
+                                 "e.dispatchEvent(new Event('input'));")
+
     def test_written_result_fits_its_box(self):
         self.page.click("rCarp")
         self.page.type_into("eSayi1", "99999")
@@ -122,6 +145,37 @@ class FittingFontTest(PageTest):
         self.page.check()
         self.assertEqual(self.page.text("eSonuc"), "0")
         self.assertEqual(fits(self.page, "eSonuc")["size"], LARGE)
+
+    def test_text_typed_key_by_key_is_shown_whole_after_the_font_shrinks(self):
+        # The box must not keep the scroll position it had in the larger font: read from the
+        # screen where the first character's ink begins.
+        for text in ("1234567890", "\u0131\u015Fi\u011F\u00FC\u00F6\u00E7I\u0130"):
+            with self.subTest(text=text):
+                self.page.open(self.server.url)
+                self.page.click("eCevap")
+                for key in text:
+                    self.page.keys(key)
+                self.assertEqual(self.page.text("eCevap"), text)
+                box = self.page.script(
+                    "var e = document.getElementById('eCevap'), s = getComputedStyle(e);"
+                    "var c = document.createElement('canvas').getContext('2d');"
+                    "c.font = s.fontSize + ' ' + s.fontFamily;"
+                    "return {size: parseFloat(s.fontSize), width: c.measureText(e.value).width,"
+                    " left: parseFloat(s.paddingLeft),"
+                    " right: e.clientWidth - parseFloat(s.paddingRight)};")
+                self.assertLess(box["size"], LARGE)
+                width, height, rows = png_pixels(self.page.box("eCevap").screenshot_as_png)
+                # Past the two-pixel bevel; ink is what is darker than mid-grey.
+                inked = [x for x in range(2, width - 2)
+                         if any(sum(rows[y][x]) < 3 * 128 for y in range(2, height - 2))]
+                self.assertTrue(inked, "no text seen in the box")
+                self.assertGreaterEqual(inked[0], box["left"])
+                self.assertLessEqual(inked[-1], box["right"])
+                # Right-aligned: the ink starts where the text's advance does, give or take a
+                # side bearing.
+                expected = box["right"] - box["width"]
+                self.assertGreaterEqual(inked[0], expected - 1.5)
+                self.assertLessEqual(inked[0], expected + box["size"] / 4)
 
     def test_the_shrinking_is_the_largest_size_that_fits(self):
         self.page.type_into("eCevap", "123456")
