@@ -8,7 +8,7 @@
 #include "WindowsError.h"
 #include "WindowsText.h"
 
-#include "drill/FittingFont.h"
+#include "drill/FormScaling.h"
 
 #include <algorithm>
 #include <string>
@@ -66,6 +66,34 @@ SIZE captionExtent(HDC dc, HFONT labelFont, const std::u16string &caption)
     return {extent.right - extent.left, extent.bottom - extent.top};
 }
 
+// The height of "0" in a font, which the layout's scaling is measured by.
+int textHeight(HDC dc, HFONT font)
+{
+    SelectedObject selected(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, L"0", 1, &extent);
+    return extent.cy;
+}
+
+// An edit box is as high as one line of its font and its sunken border, as the table's boxes
+// are at 96 pixels per inch (21 for the 13 pixels of Tahoma -11, 50 for the 42 of -35).
+constexpr int editFrameHeight = 8;
+
+int automaticEditHeight(HDC dc, HFONT font)
+{
+    SelectedObject selected(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return metrics.tmHeight + editFrameHeight;
+}
+
+// Every control but the four boxes with a font of their own takes the window's.
+bool hasOwnFont(const form::Control &control)
+{
+    return control.font.pixelHeight != form::windowFont.pixelHeight ||
+           control.font.colour != form::windowFont.colour;
+}
+
 } // namespace
 
 TTableForm::TTableForm()
@@ -75,12 +103,18 @@ TTableForm::TTableForm()
     registerWindowClass(instance, formClass, windowProc,
                         {reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), true}, u"The main window");
     rebuildBrushes();
-    windowFont_ = createTahoma(form::windowFont.pixelHeight);
+    // Laid out at 96 pixels per inch; on another screen the window's font follows the
+    // resolution, and the layout and the own fonts grow as "0" grew in it.
+    const WindowDC screen(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen.get(), LOGPIXELSY);
+    windowFontPixels_ = drill::windowFontPixels(form::windowFont.pixelHeight, pixelsPerInch);
+    windowFont_ = createTahoma(windowFontPixels_);
+    scale_ = drill::formScale(pixelsPerInch, textHeight(screen.get(), windowFont_.get()));
 
     // A tool-window frame, fixed in size, with the close box alone; on the taskbar all the same.
     const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     const DWORD exStyle = WS_EX_TOOLWINDOW | (Application.MainFormOnTaskBar ? WS_EX_APPWINDOW : 0);
-    RECT frame{0, 0, form::clientWidth, form::clientHeight};
+    RECT frame{0, 0, scale_(form::clientWidth), scale_(form::clientHeight)};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     const std::u16string caption(form::formCaption);
     const int width = frame.right - frame.left;
@@ -92,7 +126,7 @@ TTableForm::TTableForm()
     if (!handle_) {
         throw EOSError(u"The main window could not be created");
     }
-    createControls();
+    createControls(screen.get());
 }
 
 TTableForm::~TTableForm()
@@ -102,10 +136,9 @@ TTableForm::~TTableForm()
     }
 }
 
-void TTableForm::createControls()
+void TTableForm::createControls(HDC screen)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const WindowDC screen(nullptr);
     for (std::size_t row = 0; row < form::controls.size(); ++row) {
         const form::Control &control = form::controls[row];
         const HWND parent =
@@ -142,21 +175,26 @@ void TTableForm::createControls()
         }
         const std::u16string caption(control.caption);
         const bool large = control.font.pixelHeight == form::largeFont.pixelHeight;
-        const HFONT font = large ? largeFont(control.font.pixelHeight) : windowFont_.get();
-        SIZE size{control.width, control.height};
+        const int pixels =
+            hasOwnFont(control) ? scale_(control.font.pixelHeight) : windowFontPixels_;
+        const HFONT font = hasOwnFont(control) ? tahoma(pixels) : windowFont_.get();
+        SIZE size{scale_(control.width), scale_(control.height)};
         if (control.kind == Kind::label) {
-            size = captionExtent(screen.get(), font, caption);
+            size = captionExtent(screen, font, caption);
+        } else if (control.kind == Kind::edit && !scale_.changesNothing()) {
+            size.cy = automaticEditHeight(screen, font);
         }
         const HWND window = CreateWindowExW(
-            exStyle, className, wide(caption), style, control.left, control.top, size.cx, size.cy,
-            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + int(row))),
-            instance, nullptr);
+            exStyle, className, wide(caption), style, scale_(control.left), scale_(control.top),
+            size.cx, size.cy, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + int(row))), instance,
+            nullptr);
         if (!window) {
             throw EOSError(u"A control of the main window could not be created");
         }
         handles_[row] = window;
 
-        fontPixels_[row] = control.font.pixelHeight;
+        fontPixels_[row] = pixels;
         // Nothing is on view yet: no redraw.
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (large) {
@@ -466,9 +504,9 @@ HWND TTableForm::control(std::string_view name) const noexcept
     return row < handles_.size() ? handles_[row] : nullptr;
 }
 
-HFONT TTableForm::largeFont(int pixels)
+HFONT TTableForm::tahoma(int pixels)
 {
-    UniqueFont &font = largeFonts_[std::size_t(pixels)];
+    UniqueFont &font = fonts_[pixels];
     if (!font) {
         font = createTahoma(pixels);
     }
@@ -483,18 +521,22 @@ int TTableForm::largeFontPixels(HWND edit) const noexcept
 
 void TTableForm::fitLargeFont(HWND edit)
 {
+    const int row = rowOf(edit);
+    if (row < 0) {
+        return;
+    }
     const std::u16string text = windowText(edit);
     RECT area{};
     SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
     WindowDC dc(edit);
-    const int pixels = drill::fittingFontPixels(
-        text, int(area.right - area.left), [&](std::u16string_view shown, int size) {
-            SelectedObject font(dc.get(), largeFont(size));
+    const int pixels = drill::fittingFontPixelsFrom(
+        scale_(form::controls[std::size_t(row)].font.pixelHeight), text,
+        int(area.right - area.left), [&](std::u16string_view shown, int size) {
+            SelectedObject font(dc.get(), tahoma(size));
             SIZE extent{};
             GetTextExtentPoint32W(dc.get(), wide(shown), int(shown.size()), &extent);
             return int(extent.cx);
         });
-    const int row = rowOf(edit);
     if (fontPixels_[std::size_t(row)] != pixels) {
         fontPixels_[std::size_t(row)] = pixels;
         setLargeFont(edit, pixels);
@@ -503,7 +545,7 @@ void TTableForm::fitLargeFont(HWND edit)
 
 void TTableForm::setLargeFont(HWND edit, int pixels)
 {
-    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(largeFont(pixels)), TRUE);
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(tahoma(pixels)), TRUE);
     setLargeMargins(edit);
 }
 

@@ -10,11 +10,13 @@
 #include "GdiHandles.h"
 #include "TForm.h"
 
+#include "drill/FormScaling.h"
 #include "form/MainFormTable.h"
 
 #include <windows.h>
 
 #include <array>
+#include <map>
 #include <string_view>
 
 // Each control's ID is this plus its place in form::controls, so that a notification names its
@@ -31,7 +33,8 @@ public:
     // The control of that name in form::controls, or nullptr.
     HWND control(std::string_view name) const noexcept;
 
-    // The pixel height of the font a large box (eCevap, eSonuc) shows its text in now.
+    // The pixel height of the font a control shows its text in now: for a large box (eCevap,
+    // eSonuc) the fitting one.
     int largeFontPixels(HWND edit) const noexcept;
 
 protected:
@@ -45,7 +48,7 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void createControls();
+    void createControls(HDC screen);
     LRESULT onCommand(WPARAM wParam, LPARAM lParam);
     LRESULT onCtlColor(HDC dc, HWND control);
     void onActivate(WPARAM wParam);
@@ -65,15 +68,18 @@ private:
     void clickButton(HWND button);
     void focusControl(HWND control);
 
-    HFONT largeFont(int pixels);
+    // Tahoma at that pixel height, made once.
+    HFONT tahoma(int pixels);
     void fitLargeFont(HWND edit);
     void setLargeFont(HWND edit, int pixels);
     static void setLargeMargins(HWND edit);
 
     std::array<HWND, form::controls.size()> handles_{};
     std::array<UniqueBrush, 13> brushes_{};
+    drill::FormScale scale_;
+    int windowFontPixels_ = form::windowFont.pixelHeight;
     UniqueFont windowFont_;
-    std::array<UniqueFont, 64> largeFonts_{};
+    std::map<int, UniqueFont> fonts_;
     std::array<int, form::controls.size()> fontPixels_{};
     HWND lastFocus_ = nullptr;
 };

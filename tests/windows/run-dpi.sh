@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A window test on a screen of another resolution: a Wine session of its own whose prefix
+# reports DPI pixels per inch (both LogPixels values, written before the Wine server that the
+# test meets starts), the test run in it, then the real program started there and the screen
+# photographed into SESSION_DIR/window-DPI.png for a person to look at.
+#   run-dpi.sh DPI TEST PROGRAM SESSION_DIR
+set -euo pipefail
+dpi=$1
+test=$2
+program=$3
+session=$4
+here=$(cd "$(dirname "$0")" && pwd)
+
+mkdir -p "$session"
+stop_session() {
+    if [ -n "${programPid:-}" ]; then kill "$programPid" 2>/dev/null || true; fi
+    bash "$here/wine-session.sh" stop "$session" || true
+}
+trap stop_session EXIT
+bash "$here/wine-session.sh" start "$session" >"$session/session.log" 2>&1 || {
+    cat "$session/session.log"
+    echo "FAIL: no Wine session could be started"
+    exit 1
+}
+read -r display _ <"$session/wine-display"
+export DISPLAY=$display WINEPREFIX=$session/wine-prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# The system reads the resolution when its server starts: written, then that server ended.
+for key in 'HKCU\Control Panel\Desktop' \
+    'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+    wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f /reg:64 >/dev/null 2>&1 || {
+        echo "FAIL: LogPixels could not be written to $key"
+        exit 1
+    }
+done
+wineserver -w
+
+status=0
+TORVI_EXPECTED_DPI=$dpi wine "$test" || status=$?
+
+# The program itself, as a person sees it at this resolution.
+shot=$session/window-$dpi.png
+rm -f "$shot"
+wine "$program" >"$session/program.log" 2>&1 &
+programPid=$!
+for _ in $(seq 200); do
+    xdotool search --onlyvisible --name '^Pelmo - ' >/dev/null 2>&1 && break
+    sleep 0.05
+done
+sleep 0.5
+if command -v import >/dev/null; then
+    import -window root "$shot" && echo "screenshot: $shot"
+fi
+kill "$programPid" 2>/dev/null || true
+wait "$programPid" 2>/dev/null || true
+programPid=""
+exit "$status"
