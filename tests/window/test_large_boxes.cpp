@@ -7,11 +7,15 @@
 
 #include "UiFixture.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -90,6 +94,90 @@ void checkFontFits(QLineEdit *box, bool expectWhole)
     QVERIFY2(ink.right < contentsOf(box).right(), qPrintable(what + ": cut at the right"));
 }
 
+// Counts a widget's paints, so that a check can wait for the one that follows a key.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// The box as the screen shows it now, from the window's own pixels: not painted again for the
+// asking, so a stale scroll position would show.
+QImage shownOnScreen(QLineEdit *box)
+{
+    QWidget *window = box->window();
+    const QPoint at = box->mapTo(window, QPoint(0, 0));
+    return window->windowHandle()
+        ->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), box->width(), box->height())
+        .toImage();
+}
+
+// The first and last columns of the text line where the image has (black) ink.
+Ink inkWithin(const QImage &image, const QRect &inside)
+{
+    Ink ink;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ink.left = ink.left < 0 ? x : ink.left;
+                ink.right = x;
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+// After a key: the whole text in view, its end at the right of the text line, its first
+// character's ink where the font puts it, and the screen showing exactly that.
+void checkTypedTextShowsWhole(QLineEdit *box)
+{
+    const QString what = box->objectName() + " showing \"" + box->text() + "\" at " +
+                         QString::number(box->font().pixelSize()) + " px";
+    const QRect inside = contentsOf(box);
+    const int lineLeft = inside.left() + box->textMargins().left() + textLineMargin;
+    const int lineRight = inside.right() - box->textMargins().right() - textLineMargin;
+    const QFontMetrics metrics(box->font());
+    // The caret sits after the last character; Qt's caret rectangle reaches a few pixels either
+    // side of its column. The text runs back from it by its advance.
+    QCOMPARE(box->cursorPosition(), box->text().size());
+    const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caretColumn = (caret.left() + caret.right() + 1) / 2;
+    const int firstCharacter = caretColumn - metrics.horizontalAdvance(box->text());
+    // Right-aligned, Qt leaves the caret a pixel short of the line's end, so a text that just
+    // fits starts a pixel before the line, still inside the box's clip.
+    QVERIFY2(firstCharacter >= lineLeft - 1,
+             qPrintable(QString("%1: the first character starts at %2, the text line at %3")
+                            .arg(what)
+                            .arg(firstCharacter)
+                            .arg(lineLeft)));
+    QVERIFY2(caretColumn == lineRight - 1,
+             qPrintable(QString("%1: not right-aligned, the caret at %2, the line ends at %3")
+                            .arg(what)
+                            .arg(caretColumn)
+                            .arg(lineRight)));
+    const Ink ink = inkWithin(shownOnScreen(box), inside);
+    const int firstInk = firstCharacter + metrics.boundingRect(box->text()).left();
+    QVERIFY2(qAbs(ink.left - firstInk) <= 1 && ink.left > inside.left(),
+             qPrintable(QString("%1: the screen shows ink from column %2, the text starts at %3")
+                            .arg(what)
+                            .arg(ink.left)
+                            .arg(firstInk)));
+    QVERIFY2(ink.right <= lineRight + 1,
+             qPrintable(QString("%1: ink at column %2, past the text line's end %3")
+                            .arg(what)
+                            .arg(ink.right)
+                            .arg(lineRight)));
+}
+
 void clearAndType(UiFixture &ui, const char *boxName, const QString &text)
 {
     auto *box = ui.control<QLineEdit>(boxName);
@@ -108,6 +196,8 @@ private slots:
     void resultAndTypedAnswerShowWhole_data();
     void resultAndTypedAnswerShowWhole();
     void fontFollowsEveryKeystroke();
+    void typedTextShowsWholeAfterEveryKey_data();
+    void typedTextShowsWholeAfterEveryKey();
     void emptyBoxesStartAtThirtyFive();
 };
 
@@ -190,6 +280,41 @@ void LargeBoxesTest::fontFollowsEveryKeystroke()
     QTest::keyClick(answer, Qt::Key_Backspace);
     QCOMPARE(answer->text(), QString());
     QCOMPARE(answer->font().pixelSize(), 35);
+}
+
+void LargeBoxesTest::typedTextShowsWholeAfterEveryKey_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    for (const char *box : {"eCevap", "eSonuc"}) {
+        QTest::addRow("%s, ten digits", box) << box << "1234567890";
+        QTest::addRow("%s, Turkish letters", box) << box << QString::fromUtf8("ışiğüöçIİ");
+    }
+}
+
+void LargeBoxesTest::typedTextShowsWholeAfterEveryKey()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    UiFixture ui;
+    auto *edit = ui.control<QLineEdit>(qPrintable(box));
+    // The caret always drawn: its column is then the same in every picture.
+    QApplication::setCursorFlashTime(0);
+    clearAndType(ui, qPrintable(box), QString());
+    QCOMPARE(QApplication::focusWidget(), edit);
+    const auto *painted = new PaintCounter(edit);
+    for (const QChar key : text) {
+        const int before = painted->paints;
+        ui.type(QString(key));
+        QVERIFY(QTest::qWaitFor([&] { return painted->paints > before; }));
+        checkTypedTextShowsWhole(edit);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    QCOMPARE(edit->text(), text);
+    // Each text is too wide for the box at 35 pixels: the font had to shrink on the way.
+    QVERIFY(edit->font().pixelSize() < 35);
 }
 
 void LargeBoxesTest::emptyBoxesStartAtThirtyFive()
