@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
-#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
@@ -298,8 +297,6 @@ void LargeBoxesTest::typedTextShowsWholeAfterEveryKey()
     QFETCH(QString, text);
     UiFixture ui;
     auto *edit = ui.control<QLineEdit>(qPrintable(box));
-    // The caret always drawn: its column is then the same in every picture.
-    QApplication::setCursorFlashTime(0);
     clearAndType(ui, qPrintable(box), QString());
     QCOMPARE(QApplication::focusWidget(), edit);
     const auto *painted = new PaintCounter(edit);
