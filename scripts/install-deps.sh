@@ -48,6 +48,9 @@ webTestPackages=(
     "${webPackages[@]}"
     googletest
     chromium chromium-driver python3 python3-selenium fonts-liberation2
+    # The main paths in Firefox ESR, driven over its own WebDriver BiDi by npm's
+    # puppeteer-core, which the web build installs.
+    firefox-esr
 )
 testPackages=(
     "${runPackages[@]}"
@@ -82,6 +85,12 @@ web) wanted=("${webPackages[@]}") ;;
     exit 2
     ;;
 esac
+
+# The page's tests install their npm packages with npm, which a Node.js from elsewhere may
+# already bring; Debian's own nodejs does not.
+if [ "${1:-}" = test ] && ! command -v npm >/dev/null 2>&1; then
+    wanted+=(npm)
+fi
 
 missing=()
 for package in "${wanted[@]}"; do
