@@ -33,6 +33,19 @@ EM_JS(void, jsInit, (), {
             return handle > 0 ? handle : -1;
         }
     };
+    /* Where the style sheet cannot divide lengths, the window's scale to a narrow screen is
+       set from here. */
+    if (!CSS.supports("zoom", "calc(100vw / 1px)")) {
+        var fit = function() {
+            var html = document.documentElement;
+            var style = getComputedStyle(html);
+            var width = parseFloat(style.getPropertyValue("--client-width")) +
+                        2 * parseFloat(style.getPropertyValue("--frame"));
+            html.style.setProperty("--fit", String(Math.min(1, html.clientWidth / width)));
+        };
+        addEventListener("resize", fit);
+        fit();
+    }
     var dialogs = document.querySelectorAll("dialog");
     for (var i = 0; i < dialogs.length; i++) {
         (function(dialog) {

@@ -37,7 +37,8 @@ escape_for_json(APPLICATION_TITLE "${applicationTitle}")
 set(FORM_COLOUR "${formColour}")
 configure_file("${SHELL_DIR}/manifest.webmanifest.in" "${PAGE_DIR}/manifest.webmanifest" @ONLY)
 
-file(COPY "${SHELL_DIR}/torvi4islem.css" DESTINATION "${PAGE_DIR}")
+string(JSON CLIENT_WIDTH GET "${form}" clientWidth)
+configure_file("${SHELL_DIR}/torvi4islem.css.in" "${PAGE_DIR}/torvi4islem.css" @ONLY)
 file(COPY "${ICON_DIR}/torvi4islem-32.png" "${ICON_DIR}/torvi4islem-256.png"
      "${ICON_DIR}/torvi4islem.svg" DESTINATION "${PAGE_DIR}")
 
