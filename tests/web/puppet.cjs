@@ -76,6 +76,8 @@ function which(names) {
 
 // The browser the tests run in: TORVI_BROWSER, firefox unless it says chromium.
 const BROWSER = process.env.TORVI_BROWSER || 'firefox';
+// Generous, for a test run that starts many browsers at once on a busy machine.
+const LAUNCH_TIMEOUT = 120000;
 
 async function startBrowser(width = 800, height = 600) {
   const viewport = {width, height, deviceScaleFactor: 1};
@@ -85,6 +87,7 @@ async function startBrowser(width = 800, height = 600) {
       browser: 'firefox',
       executablePath: process.env.TORVI_FIREFOX || which(['firefox-esr', 'firefox']),
       headless: true,
+      timeout: LAUNCH_TIMEOUT,
       defaultViewport: viewport,
       extraPrefsFirefox: {'intl.accept_languages': 'tr', 'intl.locale.requested': 'tr'},
       env: {...process.env, MOZ_HEADLESS: '1'},
@@ -101,6 +104,7 @@ async function startBrowser(width = 800, height = 600) {
     browser: 'chrome',
     executablePath: which(['chromium', 'chromium-browser']),
     headless: true,
+    timeout: LAUNCH_TIMEOUT,
     userDataDir: profile,
     defaultViewport: viewport,
     args,

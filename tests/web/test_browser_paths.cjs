@@ -16,8 +16,8 @@ const {FORM, Page, RIGHT, TITLE, WRONG, startBrowser, startServer, stopBrowser,
     require('./puppet.cjs');
 
 const CYCLE = FORM.startingTabCycle;
-// Text may sit a pixel or two elsewhere where the browser measures the fallback font its own
-// way; boxes of fixed size may not.
+// Another browser measures the fallback font its own way, which may move a control by a pixel
+// or two; no more.
 const SLACK = 2;
 
 // operation, first operand, second operand, answer, result shown, right?
