@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Containers.h"
 
+#include "Accessibility.h"
 #include "GdiHandles.h"
 #include "TApplication.h"
 #include "WindowClass.h"
@@ -11,6 +12,15 @@
 namespace {
 
 enum class Look { groupBox, panel };
+
+constexpr wchar_t spokenNameProperty[] = L"TorviSpokenName";
+
+std::u16string_view spokenNameOf(HWND container) noexcept
+{
+    const auto *name =
+        static_cast<const std::u16string_view *>(GetPropW(container, spokenNameProperty));
+    return name ? *name : std::u16string_view();
+}
 
 // The container's background brush, with its text colour set on the device context.
 HBRUSH colours(HWND container, HDC dc)
@@ -113,6 +123,15 @@ LRESULT containerMessage(Look look, HWND window, UINT message, WPARAM wParam, LP
         EndPaint(window, &paint);
         return 0;
     }
+    case WM_GETOBJECT:
+        if (const LRESULT object =
+                answerGroupingObject(window, wParam, lParam, spokenNameOf(window))) {
+            return object;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    case WM_NCDESTROY:
+        RemovePropW(window, spokenNameProperty);
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
         InvalidateRect(window, nullptr, TRUE);
@@ -140,4 +159,9 @@ void registerContainerClasses(HINSTANCE instance)
 {
     registerWindowClass(instance, groupBoxClass, containerProc<Look::groupBox>, {}, u"A group box");
     registerWindowClass(instance, panelClass, containerProc<Look::panel>, {}, u"The panel");
+}
+
+void setSpokenName(HWND container, const std::u16string_view &name) noexcept
+{
+    SetPropW(container, spokenNameProperty, const_cast<void *>(static_cast<const void *>(&name)));
 }

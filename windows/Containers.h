@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 // The window classes of the group boxes and the panel. A BS_GROUPBOX button is no parent (its
 // children's notifications go nowhere), so these are containers of our own: each paints its
 // colour, frame and caption and passes its children's WM_COMMAND and WM_CTLCOLOR* up to the
@@ -13,3 +15,7 @@ inline constexpr wchar_t groupBoxClass[] = L"TGroupBox";
 inline constexpr wchar_t panelClass[] = L"TPanel";
 
 void registerContainerClasses(HINSTANCE instance);
+
+// A screen reader hears a container as a grouping named by its caption, or by this name where it
+// has none. The name must outlive the window.
+void setSpokenName(HWND container, const std::u16string_view &name) noexcept;

@@ -207,6 +207,15 @@ void TTableForm::createControls(HDC screen)
         if (control.kind == Kind::radioButton && control.checked) {
             SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
         }
+        if (control.kind == Kind::panel) {
+            setSpokenName(window, form::panelSpokenName);
+        }
+    }
+    // Windows' accessibility names an edit box by the static text just before it in z-order.
+    // No two siblings overlap, so nothing on view changes.
+    for (const form::LabelFor &pair : form::editLabels) {
+        SetWindowPos(handles_[form::indexOf(pair.edit)], handles_[form::indexOf(pair.label)], 0, 0,
+                     0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     }
 }
 

@@ -12,7 +12,9 @@
 #include "drill/FittingFont.h"
 #include "form/MainFormTable.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,17 +184,38 @@ TEST_F(LayoutTest, TreeOfControlsIsTheTable)
         }
         ++index;
     }
-    // Siblings in creation order.
-    for (std::size_t i = 0; i + 1 < form::controls.size(); ++i) {
-        const form::Control &a = form::controls[i];
-        for (std::size_t j = i + 1; j < form::controls.size(); ++j) {
-            if (form::controls[j].parent == a.parent) {
-                EXPECT_EQ(GetWindow(control(a.name), GW_HWNDNEXT), control(form::controls[j].name))
-                    << a.name;
-                break;
+    // Siblings in creation order, but each edit box that a label names right after its label.
+    for (const form::Control &container : form::controls) {
+        if (!form::isContainer(container.kind) && container.name != form::formName) {
+            continue;
+        }
+        std::vector<std::string_view> expected;
+        for (const form::Control &entry : form::controls) {
+            const bool named =
+                std::any_of(form::editLabels.begin(), form::editLabels.end(),
+                            [&](const form::LabelFor &pair) { return pair.edit == entry.name; });
+            if (entry.parent == container.name && !named) {
+                expected.push_back(entry.name);
+            }
+            for (const form::LabelFor &pair : form::editLabels) {
+                if (pair.label == entry.name && entry.parent == container.name) {
+                    expected.push_back(pair.edit);
+                }
             }
         }
+        std::vector<std::string_view> actual;
+        for (HWND child = GetWindow(control(container.name), GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            for (const form::Control &entry : form::controls) {
+                if (control(entry.name) == child) {
+                    actual.push_back(entry.name);
+                }
+            }
+        }
+        EXPECT_EQ(actual, expected) << container.name;
     }
+    EXPECT_EQ(GetWindow(form->Label6, GW_HWNDNEXT), form->eSonuc);
+    EXPECT_EQ(GetWindow(form->eSonuc, GW_HWNDNEXT), form->bDogruMu);
 }
 
 TEST_F(LayoutTest, FieldsAreTheControlsOfTheirNames)
