@@ -9,7 +9,7 @@
 #include <string>
 
 // The JavaScript side keeps the elements in one array, index = handle; handle 0 is the form's
-// client area. Everything here is plain DOM: createElement, textContent, value, addEventListener.
+// client area. Everything here is plain DOM: getElementById, textContent, value, addEventListener.
 // Bodies are one line each once the preprocessor has them, so every statement ends in ";".
 
 // clang-format off
@@ -82,29 +82,20 @@ EM_JS(void, jsInit, (), {
     }
 });
 
-EM_JS(int, jsCreate, (const char *tag, int tagLength, int parent), {
+EM_JS(int, jsFind, (const char *id, int idLength), {
     var t = Module.torvi;
-    var element = document.createElement(UTF8ToString(tag, tagLength));
-    t.elements[parent].appendChild(element);
+    var element = document.getElementById(UTF8ToString(id, idLength));
+    if (!element) {
+        return -1;
+    }
     t.elements.push(element);
     return t.elements.length - 1;
-});
-
-EM_JS(void, jsSetAttribute, (int handle, const char *name, int nameLength, const char16_t *value,
-                             int valueLength), {
-    var t = Module.torvi;
-    t.elements[handle].setAttribute(UTF8ToString(name, nameLength), t.str(value, valueLength));
 });
 
 EM_JS(void, jsSetStyle, (int handle, const char *property, int propertyLength, const char *value,
                          int valueLength), {
     Module.torvi.elements[handle].style.setProperty(UTF8ToString(property, propertyLength),
                                                     UTF8ToString(value, valueLength));
-});
-
-EM_JS(void, jsSetText, (int handle, const char16_t *text, int length), {
-    var t = Module.torvi;
-    t.elements[handle].textContent = t.str(text, length);
 });
 
 EM_JS(int, jsTextLength, (int handle), {
@@ -239,14 +230,9 @@ void start()
     jsInit();
 }
 
-Handle create(std::string_view tag, Handle parent)
+Handle find(std::string_view id)
 {
-    return jsCreate(tag.data(), size(tag), parent);
-}
-
-void setAttribute(Handle element, std::string_view name, std::u16string_view value)
-{
-    jsSetAttribute(element, name.data(), size(name), value.data(), size(value));
+    return jsFind(id.data(), size(id));
 }
 
 void setStyle(Handle element, std::string_view property, std::string_view value)
@@ -257,11 +243,6 @@ void setStyle(Handle element, std::string_view property, std::string_view value)
 void setPixels(Handle element, std::string_view property, int pixels)
 {
     setStyle(element, property, std::to_string(pixels) + "px");
-}
-
-void setText(Handle element, std::u16string_view text)
-{
-    jsSetText(element, text.data(), size(text));
 }
 
 std::u16string text(Handle element)

@@ -18,13 +18,12 @@ inline constexpr Handle formRoot = 0; // the form's client area, which the page 
 // Takes hold of the page's form and dialogs; before anything else.
 void start();
 
-Handle create(std::string_view tag, Handle parent);
-void setAttribute(Handle element, std::string_view name, std::u16string_view value);
+// The page's element of that id, or -1 when it has none.
+Handle find(std::string_view id);
 void setStyle(Handle element, std::string_view property, std::string_view value);
 void setPixels(Handle element, std::string_view property, int pixels);
 
 // textContent: a caption.
-void setText(Handle element, std::u16string_view text);
 std::u16string text(Handle element);
 
 // An input's value: the text of an edit box.

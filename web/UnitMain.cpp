@@ -12,8 +12,7 @@
 #include "drill/Verdict.h"
 
 #include <algorithm>
-#include <cmath> // std::ceil
-#include <cstdio>
+#include <cmath>    // std::ceil
 #include <iterator> // std::back_inserter
 
 drill::DrillState drillState;
@@ -29,35 +28,9 @@ namespace {
 
 using form::Kind;
 
-std::string cssColour(form::Colour colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(form::classicRgb(colour)));
-    return text;
-}
-
 std::u16string ascii(std::string_view text)
 {
     return {text.begin(), text.end()};
-}
-
-std::string_view kindClass(Kind kind)
-{
-    switch (kind) {
-    case Kind::groupBox:
-        return "groupbox";
-    case Kind::panel:
-        return "panel";
-    case Kind::label:
-        return "label";
-    case Kind::button:
-        return "button";
-    case Kind::radioButton:
-        return "radio";
-    case Kind::edit:
-        return "edit";
-    }
-    return "";
 }
 
 bool hasLargeFont(const form::Control &control)
@@ -69,13 +42,10 @@ bool hasLargeFont(const form::Control &control)
 
 TMForm::TMForm(TApplication &application) : application_(application)
 {
-    dom::setPixels(dom::formRoot, "width", form::clientWidth);
-    dom::setPixels(dom::formRoot, "height", form::clientHeight);
-    dom::setStyle(dom::formRoot, "background-color", cssColour(form::formColour));
-    dom::setStyle(dom::formRoot, "color", cssColour(form::windowFont.colour));
-    dom::setPixels(dom::formRoot, "font-size", form::windowFont.pixelHeight);
+    // The page's markup already holds the controls, written from the same table when the page
+    // was built; here each is found and bound to its handler.
     for (std::size_t i = 0; i < form::controls.size(); ++i) {
-        createControl(i);
+        bindControl(i);
     }
 }
 
@@ -88,65 +58,17 @@ std::size_t TMForm::indexOf(std::string_view name)
     return index;
 }
 
-void TMForm::createControl(std::size_t index)
+void TMForm::bindControl(std::size_t index)
 {
     const form::Control &control = form::controls[index];
-    const dom::Handle parent =
-        control.parent == form::formName ? dom::formRoot : elements_[indexOf(control.parent)];
-    static constexpr std::string_view tags[] = {"fieldset", "div",   "label",
-                                                "button",   "label", "input"};
-    const dom::Handle box = dom::create(tags[static_cast<int>(control.kind)], parent);
-    dom::Handle element = box;
-
-    dom::setAttribute(box, "data-control", ascii(control.name));
-    dom::setAttribute(box, "class", ascii(kindClass(control.kind)));
-    dom::setPixels(box, "left", control.left);
-    dom::setPixels(box, "top", control.top);
-    dom::setPixels(box, "width", control.width);
-    dom::setPixels(box, "height", control.height);
-    if (control.colour != form::Colour::parent) {
-        dom::setStyle(box, "background-color", cssColour(control.colour));
+    const dom::Handle element = dom::find(control.name);
+    if (element < 0) {
+        throw drill::Exception(u"No control " + ascii(control.name) + u" on the page");
     }
-    dom::setPixels(box, "font-size", control.font.pixelHeight);
-    dom::setStyle(box, "color", cssColour(control.font.colour));
-
-    switch (control.kind) {
-    case Kind::groupBox:
-        dom::setText(dom::create("legend", box), control.caption);
-        break;
-    case Kind::panel:
-        break;
-    case Kind::label:
-        dom::setText(box, control.caption);
-        for (const form::LabelFor &buddy : form::editLabels) {
-            if (buddy.label == control.name) {
-                dom::setAttribute(box, "for", ascii(buddy.edit));
-            }
-        }
-        break;
-    case Kind::button:
-        dom::setAttribute(box, "type", u"button");
-        dom::setText(box, control.caption);
-        break;
-    case Kind::radioButton:
-        // The box is the label around the circle and the caption, which names the input.
-        element = dom::create("input", box);
-        dom::setAttribute(element, "type", u"radio");
-        dom::setAttribute(element, "name", ascii(control.parent));
-        dom::setChecked(element, control.checked);
-        dom::setText(dom::create("span", box), control.caption);
-        break;
-    case Kind::edit:
-        dom::setAttribute(box, "type", u"text");
-        dom::setAttribute(box, "autocomplete", u"off");
-        dom::setAttribute(box, "spellcheck", u"false");
-        if (hasLargeFont(control)) {
-            dom::listenForInput(box, static_cast<int>(index));
-        }
-        break;
-    }
-    dom::setAttribute(element, "id", ascii(control.name));
     elements_[index] = element;
+    if (control.kind == Kind::edit && hasLargeFont(control)) {
+        dom::listenForInput(element, static_cast<int>(index));
+    }
     if (control.onClick != form::Handler::none) {
         dom::listenForClick(element, static_cast<int>(control.onClick), static_cast<int>(index));
     }

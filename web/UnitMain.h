@@ -3,10 +3,11 @@
 
 #pragma once
 
-// The drill page. Flow: the constructor makes the page's controls from the form table and binds
-// each click to the table's handler; a click reaches the handler through the application's
-// guard; the handlers read the controls' texts, hand them to the window-free drill core and
-// write texts back. An error a handler raises stops at the guard and is shown in the error box.
+// The drill page. Flow: the constructor finds the page's controls, which the page's markup holds
+// as the form table gives them, and binds each click to the table's handler; a click reaches the
+// handler through the application's guard; the handlers read the controls' texts, hand them to the
+// window-free drill core and write texts back. An error a handler raises stops at the guard and is
+// shown in the error box.
 
 #include "Dom.h"
 
@@ -53,7 +54,7 @@ public:
 private:
     static std::size_t indexOf(std::string_view name);
     dom::Handle element(std::string_view name) const { return elements_[indexOf(name)]; }
-    void createControl(std::size_t index);
+    void bindControl(std::size_t index);
     void setEditText(std::string_view name, std::u16string_view text);
     void appendFirstCharacterOfCaption(Sender sender, std::string_view edit);
     std::vector<std::size_t> tabCycle() const;

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Puts the page together in PAGE_DIR beside the script the link made there: the HTML and the
-# manifest take their title from the form table (FORM_JSON), the service worker a cache name
-# from what it caches. Run with cmake -P at build time.
+# manifest take their title from the form table (FORM_JSON), the HTML the form's controls
+# (FORM_MARKUP) and the style sheet their places, colours and fonts (FORM_STYLE), the service
+# worker a cache name from what it caches. Run with cmake -P at build time.
 
-foreach(variable FORM_JSON SHELL_DIR ICON_DIR PAGE_DIR)
+foreach(variable FORM_JSON FORM_MARKUP FORM_STYLE SHELL_DIR ICON_DIR PAGE_DIR)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not set")
     endif()
@@ -30,6 +31,7 @@ function(escape_for_json out text)
 endfunction()
 
 escape_for_html(FORM_CAPTION "${formCaption}")
+file(READ "${FORM_MARKUP}" FORM_CONTROLS)
 configure_file("${SHELL_DIR}/index.html.in" "${PAGE_DIR}/index.html" @ONLY)
 
 escape_for_json(FORM_CAPTION "${formCaption}")
@@ -38,6 +40,7 @@ set(FORM_COLOUR "${formColour}")
 configure_file("${SHELL_DIR}/manifest.webmanifest.in" "${PAGE_DIR}/manifest.webmanifest" @ONLY)
 
 string(JSON CLIENT_WIDTH GET "${form}" clientWidth)
+file(READ "${FORM_STYLE}" FORM_CONTROL_RULES)
 configure_file("${SHELL_DIR}/torvi4islem.css.in" "${PAGE_DIR}/torvi4islem.css" @ONLY)
 file(COPY "${ICON_DIR}/torvi4islem-32.png" "${ICON_DIR}/torvi4islem-256.png"
      "${ICON_DIR}/torvi4islem.svg" DESTINATION "${PAGE_DIR}")

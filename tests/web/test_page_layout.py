@@ -5,9 +5,11 @@
 caption, colours and font, the page's title and language, its security policy, and the name a
 screen reader reads for each control from the browser's accessibility tree."""
 
+import os
+import re
 import unittest
 
-from pagedriver import CONTROLS, FORM, PageTest
+from pagedriver import CONTROLS, FORM, PAGE_DIR, PageTest
 
 TAG_OF_KIND = {"groupBox": "FIELDSET", "panel": "DIV", "label": "LABEL", "button": "BUTTON",
                "radioButton": "LABEL", "edit": "INPUT"}
@@ -152,6 +154,53 @@ class LayoutTest(PageTest):
                     spoken = "".join(by_node_id[child].get("name", {}).get("value", "")
                                      for child in node.get("childIds", []))
                 self.assertEqual(spoken, expected)
+
+
+class MarkupAloneTest(PageTest):
+    """The page's own markup and style sheet show the whole window before any script runs: here
+    the script is kept from loading, and the window is the table's all the same."""
+
+    def setUp(self):
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*.js"]})
+        self.driver.get(self.server.url)
+        self.page.wait_until(lambda: self.page.script("return document.readyState") ==
+                             "complete", 10, "the page to load")
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        # Only the script kept from loading may be reported.
+        errors = [e for e in self.page.console_errors()
+                  if "torvi4islem.js" not in e["message"] and "sw.js" not in e["message"]]
+        self.assertEqual(errors, [])
+
+    def test_no_script_ran(self):
+        self.assertIsNone(self.page.focused_name())
+        self.assertEqual(self.page.script("return document.getElementById('MForm').style.cssText"),
+                         "")
+
+    test_every_control_in_creation_order_at_its_place = \
+        LayoutTest.test_every_control_in_creation_order_at_its_place
+    test_captions_colours_and_fonts = LayoutTest.test_captions_colours_and_fonts
+    test_edit_boxes_are_empty_right_aligned_and_unlimited = \
+        LayoutTest.test_edit_boxes_are_empty_right_aligned_and_unlimited
+    test_radio_buttons_form_one_group_with_the_table_selection = \
+        LayoutTest.test_radio_buttons_form_one_group_with_the_table_selection
+    test_labels_are_bound_to_their_boxes = LayoutTest.test_labels_are_bound_to_their_boxes
+
+
+class PageFileTest(unittest.TestCase):
+
+    def test_the_script_waits_for_the_markup_and_no_style_is_inline(self):
+        with open(os.path.join(PAGE_DIR, "index.html"), encoding="utf-8") as page:
+            html = page.read()
+        scripts = re.findall(r"<script\b[^>]*>", html)
+        self.assertEqual(scripts, ['<script src="torvi4islem.js" defer></script>'[:-9]])
+        # The security policy refuses style attributes; the places are in the style sheet.
+        self.assertNotRegex(html, r"\sstyle=")
+        for control in FORM["controls"]:
+            with self.subTest(control=control["name"]):
+                self.assertEqual(html.count('data-control="%s"' % control["name"]), 1)
 
 
 if __name__ == "__main__":
