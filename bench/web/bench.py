@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Times the page against the floor in headless Chromium: from the start of the navigation to
-the form shown and taking input (its first button focused and a frame drawn), and from the
-click on the check button to the verdict dialog shown. Each run starts a fresh browser with a
-fresh profile, so nothing is cached and no service worker answers. Prints medians with minimum
-and maximum, and the page's over the floor's. Not a test: it judges nothing."""
+the first contentful paint, to usable (the first click on the first button that takes effect:
+"1" reaching the first box, the floor's dialog opening) and to the form shown and taking input
+(its first button focused and a frame drawn); and from the click on the check button to the
+verdict dialog shown, against the floor's click to its change shown. Each run starts a fresh
+browser with a fresh profile, so nothing is cached and no service worker answers. Prints medians
+with minimum and maximum, and the page's over the floor's. Not a test: it judges nothing."""
 
 import gzip
 import os
@@ -34,9 +36,28 @@ document.addEventListener("focusin", function (event) {
 document.addEventListener("mousedown", function (event) {
     window.torviBench.pressed = event.timeStamp;
 }, true);
+// Usable: a click on the first button, tried as often as the page lets a task run, until one
+// takes effect.
+(function () {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function () {
+        var button = document.getElementById(torviBenchButton);
+        if (button) {
+            button.click();
+            if (torviBenchChanged()) {
+                window.torviBench.usable = performance.now();
+                torviBenchUndo();
+                return;
+            }
+        }
+        channel.port2.postMessage(0);
+    };
+    channel.port2.postMessage(0);
+})();
 new MutationObserver(function (changes) {
     for (var i = 0; i < changes.length; i++) {
-        if (changes[i].target.open && !("dialog" in window.torviBench)) {
+        if (changes[i].target.open && window.torviBench.armed &&
+            !("dialog" in window.torviBench)) {
             afterNextFrame("dialog");
         }
     }
@@ -54,16 +75,44 @@ def wait_for(driver, key):
     raise RuntimeError("no %s seen" % key)
 
 
-def one_run(url, button):
+# What the first click on each page's first button changes, and how it is undone before the
+# timed click.
+PAGE_USABLE = """
+var torviBenchButton = "b1";
+function torviBenchChanged() { return document.getElementById("eSayi1").value !== ""; }
+function torviBenchUndo() {}
+"""
+FLOOR_USABLE = """
+var torviBenchButton = "button";
+function torviBenchChanged() { return document.getElementById("dialog").open; }
+function torviBenchUndo() { document.getElementById("dialog").close(); }
+"""
+
+
+def one_run(url, button, usable):
     driver = start_browser()
     try:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": usable + PROBE})
         driver.get(url)
         shown = wait_for(driver, "shown")
+        ready = wait_for(driver, "usable")
+        paint = None
+        for _ in range(2000):
+            paint = driver.execute_script(
+                "var p = performance.getEntriesByName('first-contentful-paint');"
+                "return p.length ? p[0].startTime : null;")
+            if paint is not None:
+                break
+            time.sleep(0.005)
+        if paint is None:
+            raise RuntimeError("no first contentful paint seen")
+        # The usable probe's own dialog, if any, is closed: the next one is the timed one.
+        driver.execute_script("window.torviBench.armed = true;")
         driver.find_element("id", button).click()
         opened = wait_for(driver, "dialog")
         pressed = wait_for(driver, "pressed")
-        return shown, opened - pressed
+        return {"paint": paint, "usable": ready, "shown": shown, "dialog": opened - pressed}
     finally:
         stop_browser(driver)
 
@@ -90,29 +139,32 @@ def main():
 
     page_server = PageServer(str(page_dir))
     floor_server = PageServer(str(floor_dir))
-    ours = {"shown": [], "dialog": []}
-    floor = {"shown": [], "dialog": []}
+    keys = ("paint", "usable", "shown", "dialog")
+    ours = {key: [] for key in keys}
+    floor = {key: [] for key in keys}
     try:
         for _ in range(runs):
             # Turn about, so that a drift of the machine falls on both alike.
-            shown, dialog = one_run(page_server.url, "bDogruMu")
-            ours["shown"].append(shown)
-            ours["dialog"].append(dialog)
-            shown, dialog = one_run(floor_server.url, "button")
-            floor["shown"].append(shown)
-            floor["dialog"].append(dialog)
+            for figures, run in ((ours, one_run(page_server.url, "bDogruMu", PAGE_USABLE)),
+                                 (floor, one_run(floor_server.url, "button", FLOOR_USABLE))):
+                for key in keys:
+                    figures[key].append(run[key])
     finally:
         page_server.stop()
         floor_server.stop()
 
     print("Headless Chromium, %d runs each, milliseconds: median (min..max)" % runs)
-    for key, what in (("shown", "navigation to form shown and taking input"),
-                      ("dialog", "click on DOĞRU MU? to verdict dialog shown")):
+    for key, what, target in (
+            ("paint", "navigation to first contentful paint", 1.2),
+            ("usable", "navigation to usable (a click on 1 reaching the first box)", 1.5),
+            ("shown", "navigation to form shown and taking input", None),
+            ("dialog", "click on DO\u011eRU MU? to verdict dialog shown", 1.5)):
         o, f = summary(ours[key]), summary(floor[key])
         print("  %s:" % what)
         print("    page  %7.1f (%.1f..%.1f)" % o)
         print("    floor %7.1f (%.1f..%.1f)" % f)
-        print("    ratio %7.2f" % (o[0] / f[0]))
+        print("    ratio %7.2f%s" % (o[0] / f[0],
+                                     "" if target is None else " (target at most %.1f)" % target))
 
 
 if __name__ == "__main__":
