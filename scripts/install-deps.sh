@@ -16,21 +16,24 @@ runPackages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-dejavu-core fonts-liberation2
 )
-# Cross-building the Windows program with MinGW-w64.
+# Cross-building the Windows program with MinGW-w64, for 64-bit and 32-bit Windows.
 windowsPackages=(
     cmake ninja-build
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+    g++-mingw-w64-i686 binutils-mingw-w64-i686
 )
 # The Windows installer (makensis) and the portable archive.
 windowsPackagePackages=(
     "${windowsPackages[@]}"
     nsis zip
 )
-# Running the Windows program and its tests under Wine; fonts-wine holds Wine's Tahoma.
+# Running the Windows program and its tests under Wine; fonts-wine holds Wine's Tahoma. wine32,
+# Wine's 32-bit side, runs the 32-bit program and installer; it is of the architecture i386,
+# which is added to dpkg's for it.
 windowsTestPackages=(
     "${windowsPackages[@]}"
     googletest
-    wine wine64 fonts-wine
+    wine wine64 wine32:i386 fonts-wine
     # The install checks: the packages made, unzip, and the locales' sources (the Turkish,
     # English and German systems are built from them in the build folder).
     "${windowsPackagePackages[@]}" unzip locales xvfb xdotool
@@ -70,7 +73,7 @@ benchPackages=(
     "${runPackages[@]}"
     xvfb xauth libx11-dev libxdamage-dev libxtst-dev time gcc
     # The Windows figures: the program, its floor, installer and archive, run under Wine.
-    "${windowsPackagePackages[@]}" wine wine64 fonts-wine xdotool
+    "${windowsPackagePackages[@]}" wine wine64 wine32:i386 fonts-wine xdotool
 )
 
 case "${1:-}" in
@@ -114,5 +117,9 @@ else
 fi
 
 echo "Installing from Debian: ${missing[*]}"
+if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Adding the architecture i386 to dpkg's, for wine32"
+    "${asRoot[@]}" dpkg --add-architecture i386
+fi
 "${asRoot[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${asRoot[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

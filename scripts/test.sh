@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the Linux program's once as built and
 # once under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows program's under
-# Wine and the web page's.
+# Wine, 64-bit and 32-bit, and the web page's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +28,13 @@ cmake -S . -B build/windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON
 cmake --build build/windows -j "$jobs"
 ctest --test-dir build/windows --output-on-failure -j "$jobs"
+
+# The same for 32-bit Windows, under Wine's 32-bit side (the installer's tests, which install
+# either program, ran above).
+cmake -S . -B build/windows32 -G Ninja --toolchain cmake/mingw-w64-i686.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON
+cmake --build build/windows32 -j "$jobs"
+ctest --test-dir build/windows32 --output-on-failure -j "$jobs"
 
 # The web page, built with emscripten: the core's tests under Node and the page's in headless
 # Chromium (label web).

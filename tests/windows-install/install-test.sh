@@ -5,14 +5,17 @@
 # The installer under Wine, the way an administrator uses it: silent installs into a fresh
 # prefix (default folder, /D=, /DESKTOP, over an earlier one), the files, the shortcuts and the
 # Uninstall key checked, the installed program started until its window shows and closed, and
-# the silent uninstall leaving the prefix as it found it.
-#   install-test.sh WORK_DIR SETUP_EXE PROBE_EXE BUILT_EXE LICENSE
+# the silent uninstall leaving the prefix as it found it. ARCH is the prefix's Windows, win64 or
+# win32; the program installed must be the one built for it, BUILT_EXE, and PROBE_EXE a program
+# of that Windows too.
+#   install-test.sh WORK_DIR ARCH SETUP_EXE PROBE_EXE BUILT_EXE LICENSE
 set -uo pipefail
 work=$1
-setup=$2
-probe=$3
-builtExe=$4
-licence=$5
+arch=$2
+setup=$3
+probe=$4
+builtExe=$5
+licence=$6
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xvfb-lib.sh
 source "$here/../../scripts/xvfb-lib.sh"
@@ -20,7 +23,7 @@ source "$here/../../scripts/xvfb-lib.sh"
 rm -rf "$work"
 mkdir -p "$work/home"
 # Wine links the user's folders into HOME; keep them in the work folder.
-export HOME=$work/home WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+export HOME=$work/home WINEPREFIX=$work/prefix WINEARCH=$arch WINEDEBUG=-all
 # No prompts for .NET or a browser engine, and no desktop entries written for the shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES
@@ -64,7 +67,16 @@ defaultDir="C:\\Program Files\\$product"
 startMenu="C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$product.lnk"
 desktop="C:\\users\\Public\\Desktop\\$product.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\torvi4islem'
-wowKey='HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall\torvi4islem'
+# On 64-bit Windows reg is a 32-bit program where Wine has a 32-bit side, and then reads the
+# 32-bit view of the registry unless told otherwise; 32-bit Windows has that view alone.
+case "$arch" in
+win64) regView=/reg:64 machine=8664 ;;
+win32) regView= machine=014c ;;
+*)
+    echo "ARCH is win64 or win32, not $arch" >&2
+    exit 2
+    ;;
+esac
 
 # The Unix path of a path on drive C:.
 unix() {
@@ -74,6 +86,21 @@ unix() {
 # The same file as Wine sees it from a Windows program, on the drive Z: of the root.
 dos() { echo "Z:${1//\//\\}"; }
 exists() { [ -e "$(unix "$1")" ] && echo yes || echo no; }
+# The machine field of a PE header, in hexadecimal: 8664 x64, 014c x86.
+peMachine() {
+    local peOffset
+    peOffset=$(od -An -t u4 -j 60 -N 4 "$1" | tr -d ' ')
+    od -An -t x2 -j $((peOffset + 4)) -N 2 "$1" | tr -d ' '
+}
+
+# The one accepted difference, Wine's and not the installer's (which writes no font): after a run
+# on a system of another code page (the English one below), Wine writes its table of bitmap fonts
+# for the code page into the 32-bit view of a 64-bit prefix, where it had none.
+withoutWineFontTables() {
+    awk '/^\[/ { key = $0; sub(/\r$/, "", key)
+                 skip = key == "[HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Fonts]" }
+        !skip'
+}
 
 # The files of drive C: outside Wine's own folder and the temporary ones, and the machine's and
 # the user's software keys: what an install may change and an uninstall must restore.
@@ -82,8 +109,8 @@ snapshot() {
         -o -path '*/AppData/Local/Temp' -prune -o -print | LC_ALL=C sort) >"$work/$1.files"
     local hive
     for hive in HKLM HKCU; do
-        w reg export "$hive\\Software" "$work/$1.$hive.reg" /y >/dev/null 2>&1
-        iconv -f UTF-16LE -t UTF-8 "$work/$1.$hive.reg" >"$work/$1.$hive.txt"
+        w reg export "$hive\\Software" "$work/$1.$hive.reg" /y $regView >/dev/null 2>&1
+        iconv -f UTF-16LE -t UTF-8 "$work/$1.$hive.reg" | withoutWineFontTables >"$work/$1.$hive.txt"
     done
 }
 sameAs() { # sameAs BEFORE AFTER WHAT
@@ -98,12 +125,12 @@ sameAs() { # sameAs BEFORE AFTER WHAT
 # The key's values as "name<TAB>type<TAB>data", read by reg query. Its output is in the OEM
 # code page of the Turkish system, 857, which holds every letter of the names here.
 values() {
-    w reg query "$1" 2>/dev/null | iconv -f CP857 -t UTF-8 | tr -d '\r' |
+    w reg query "$1" $regView 2>/dev/null | iconv -f CP857 -t UTF-8 | tr -d '\r' |
         awk -F '    ' 'NF >= 4 && $1 == "" {
             data = $4; for (i = 5; i <= NF; ++i) data = data "    " $i
             print $2 "\t" $3 "\t" data }' | LC_ALL=C sort
 }
-keyExists() { w reg query "$1" >/dev/null 2>&1 && echo yes || echo no; }
+keyExists() { w reg query "$1" $regView >/dev/null 2>&1 && echo yes || echo no; }
 
 # Every value of the Uninstall key, for an installation in DIR by a setup of LANGUAGE.
 checkKey() { # checkKey WHEN DIR LANGUAGE
@@ -130,7 +157,10 @@ checkKey() { # checkKey WHEN DIR LANGUAGE
     expect "$1: Uninstall key holds exactly its values" "$actual" "$expected"
     expect "$1: DisplayVersion is 1.0.0.0" \
         "$(awk -F '\t' '$1 == "DisplayVersion" { print $3 }' <<<"$actual")" 1.0.0.0
-    expect "$1: key is in the 64-bit registry only" "$(keyExists "$wowKey")" no
+    if [ "$arch" = win64 ]; then
+        expect "$1: key is in the 64-bit registry only" \
+            "$(w reg query "$key" /reg:32 >/dev/null 2>&1 && echo yes || echo no)" no
+    fi
 }
 
 # The folder holds the program, its licence and the uninstaller; the program is the one built.
@@ -140,6 +170,8 @@ checkFiles() { # checkFiles WHEN DIR
         "LICENSE.txt torvi4islem.exe uninstall.exe "
     expect "$1: installed program is the built one" \
         "$(cmp -s "$builtExe" "$(unix "$2\\torvi4islem.exe")" && echo yes || echo no)" yes
+    expect "$1: installed program is for $arch (PE machine)" \
+        "$(peMachine "$(unix "$2\\torvi4islem.exe")")" "$machine"
     expect "$1: installed licence is the repository's" \
         "$(tr -d '\r' <"$(unix "$2\\LICENSE.txt")" | cmp -s - "$licence" && echo yes || echo no)" yes
 }

@@ -187,7 +187,7 @@ std::optional<std::vector<std::vector<std::byte>>> iconImages(const std::wstring
     } first;
     EnumResourceNamesW(
         module, RT_GROUP_ICON,
-        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
+        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) CALLBACK -> BOOL {
             auto *group = reinterpret_cast<FirstGroup *>(found);
             group->found = true;
             if (IS_INTRESOURCE(name)) {
@@ -283,7 +283,8 @@ int runCommandLine(std::wstring commandLine)
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process)) {
-        writeLine(L"cannot run: " + commandLine);
+        writeLine(L"cannot run: " + commandLine + L" (error " + std::to_wstring(GetLastError()) +
+                  L")");
         return 127;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
@@ -301,7 +302,7 @@ int closeWindows(const std::wstring &prefix)
         int closed = 0;
     } search{prefix};
     EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
+        [](HWND window, LPARAM found) CALLBACK -> BOOL {
             auto *s = reinterpret_cast<Search *>(found);
             std::array<wchar_t, 512> caption{};
             GetWindowTextW(window, caption.data(), static_cast<int>(caption.size()));

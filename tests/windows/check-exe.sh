@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows executable from outside: graphical subsystem, only Windows' own DLLs imported, no
-# manifest, the icon group MAINICON and the version record in it.
-#   check-exe.sh EXE OBJDUMP
+# The Windows executable from outside: of the Windows it was built for (FORMAT, objdump's
+# pei-x86-64 or pei-i386), graphical subsystem, only Windows' own DLLs imported, no manifest, the
+# icon group MAINICON and the version record in it, at most 1 MiB.
+#   check-exe.sh EXE OBJDUMP FORMAT
 set -euo pipefail
 exe=$1
 objdump=$2
+format=$3
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -14,6 +16,11 @@ fail() {
 }
 
 headers=$("$objdump" -p "$exe")
+actualFormat=$("$objdump" -f "$exe" | sed -n 's/.*file format //p')
+[ "$actualFormat" = "$format" ] || fail "of the format $actualFormat, not $format"
+size=$(stat -c %s "$exe")
+echo "size: $size bytes"
+[ "$size" -le $((1024 * 1024)) ] || fail "larger than 1 MiB"
 grep -q "Subsystem.*(Windows GUI)" <<<"$headers" || fail "not of the graphical subsystem"
 echo "imports:"
 imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)

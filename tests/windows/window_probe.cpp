@@ -75,7 +75,7 @@ std::vector<HWND> topLevelWindows()
 {
     std::vector<HWND> windows;
     EnumWindows(
-        [](HWND window, LPARAM list) {
+        [](HWND window, LPARAM list) CALLBACK -> BOOL {
             reinterpret_cast<std::vector<HWND> *>(list)->push_back(window);
             return TRUE;
         },
@@ -88,7 +88,7 @@ std::vector<HWND> descendants(HWND parent)
     std::vector<HWND> windows;
     EnumChildWindows(
         parent,
-        [](HWND window, LPARAM list) {
+        [](HWND window, LPARAM list) CALLBACK -> BOOL {
             reinterpret_cast<std::vector<HWND> *>(list)->push_back(window);
             return TRUE;
         },

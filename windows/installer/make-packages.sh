@@ -2,27 +2,44 @@
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Makes the installer and the portable archive of a built torvi4islem.exe:
-#   make-packages.sh EXE RESOURCE_SCRIPT ICON LICENSE OUT_DIR
-# writes OUT_DIR/torvi4islem-VERSION-setup.exe and OUT_DIR/torvi4islem-VERSION-windows-x64.zip
-# and prints their paths. The version record of the installer is read from the executable's
-# resource script, so the two always agree.
+# Makes the installer and the portable archives of the built torvi4islem.exe, 64-bit and 32-bit:
+#   make-packages.sh EXE64 EXE32 RESOURCE_SCRIPT ICON LICENSE OUT_DIR
+# writes OUT_DIR/torvi4islem-VERSION-setup.exe (both programs; it installs the one of the
+# Windows it runs on), OUT_DIR/torvi4islem-VERSION-windows-x64.zip and
+# OUT_DIR/torvi4islem-VERSION-windows-x86.zip, and prints their paths. The version record of the
+# installer is read from the executable's resource script, so the two always agree.
 set -euo pipefail
 
-if [ $# -ne 5 ]; then
-    echo "usage: $0 EXE RESOURCE_SCRIPT ICON LICENSE OUT_DIR" >&2
+if [ $# -ne 6 ]; then
+    echo "usage: $0 EXE64 EXE32 RESOURCE_SCRIPT ICON LICENSE OUT_DIR" >&2
     exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-exe=$(realpath "$1")
-rc=$(realpath "$2")
-icon=$(realpath "$3")
-licence=$(realpath "$4")
-mkdir -p "$5"
-out=$(cd "$5" && pwd)
+exe64=$(realpath "$1")
+exe32=$(realpath "$2")
+rc=$(realpath "$3")
+icon=$(realpath "$4")
+licence=$(realpath "$5")
+mkdir -p "$6"
+out=$(cd "$6" && pwd)
 work=$out/packages-work
 rm -rf "$work"
-mkdir -p "$work/zip"
+mkdir -p "$work"
+
+# Each program where its name says; swapped, a 32-bit Windows would get a program it cannot run.
+machine() { # the PE header's machine field, as hexadecimal
+    local peOffset
+    peOffset=$(od -An -t u4 -j 60 -N 4 "$1" | tr -d ' ')
+    od -An -t x2 -j $((peOffset + 4)) -N 2 "$1" | tr -d ' '
+}
+[ "$(machine "$exe64")" = 8664 ] || {
+    echo "$exe64 is not a 64-bit (x64) Windows program" >&2
+    exit 1
+}
+[ "$(machine "$exe32")" = 014c ] || {
+    echo "$exe32 is not a 32-bit (x86) Windows program" >&2
+    exit 1
+}
 
 # The version record's strings, as NSIS lines; $ and " are escaped the NSIS way.
 versionNsh=$work/version.nsh
@@ -56,8 +73,9 @@ awk '
 version=$(sed -n 's/^!define PRODUCT_VERSION "\(.*\)"$/\1/p' "$versionNsh")
 
 setup=$out/torvi4islem-$version-setup.exe
-portable=$out/torvi4islem-$version-windows-x64.zip
-rm -f "$setup" "$portable"
+portable64=$out/torvi4islem-$version-windows-x64.zip
+portable32=$out/torvi4islem-$version-windows-x86.zip
+rm -f "$setup" "$portable64" "$portable32"
 
 # Texts for Notepad: CRLF line ends (and, given a second argument, a UTF-8 byte order mark).
 forNotepad() {
@@ -67,18 +85,28 @@ forNotepad() {
 # The licence goes with every copy of the program.
 forNotepad "$licence" >"$work/LICENSE.txt"
 
-makensis -INPUTCHARSET UTF8 -WX -V2 -DEXE="$exe" -DICON="$icon" -DVERSION_NSH="$versionNsh" \
-    -DLICENSE="$work/LICENSE.txt" -DOUTFILE="$setup" "$here/torvi4islem.nsi" >"$work/makensis.log" 2>&1 || {
+makensis -INPUTCHARSET UTF8 -WX -V2 -DEXE64="$exe64" -DEXE32="$exe32" -DICON="$icon" \
+    -DVERSION_NSH="$versionNsh" -DLICENSE="$work/LICENSE.txt" -DOUTFILE="$setup" "$here/torvi4islem.nsi" >"$work/makensis.log" 2>&1 || {
     cat "$work/makensis.log" >&2
     exit 1
 }
 
-# The archive: the program, a short text in Turkish and English, and the licence.
-cp "$exe" "$work/zip/torvi4islem.exe"
-forNotepad "$here/BENIOKU.txt" bom >"$work/zip/BENIOKU.txt"
-cp "$work/LICENSE.txt" "$work/zip/LICENSE.txt"
-(cd "$work/zip" && zip -q -X -9 "$portable" torvi4islem.exe BENIOKU.txt LICENSE.txt)
+# Each archive: the program, a short text in Turkish and English that names the Windows it runs
+# on, and the licence.
+archive() { # archive EXE ZIP ARCH BITS_TR BITS_EN
+    rm -rf "$work/zip"
+    mkdir "$work/zip"
+    cp "$1" "$work/zip/torvi4islem.exe"
+    sed -e "s/@ARCH@/$3/g" -e "s/@BITS_TR@/$4/g" -e "s/@BITS_EN@/$5/g" "$here/BENIOKU.txt" \
+        >"$work/BENIOKU.txt"
+    forNotepad "$work/BENIOKU.txt" bom >"$work/zip/BENIOKU.txt"
+    cp "$work/LICENSE.txt" "$work/zip/"
+    (cd "$work/zip" && zip -q -X -9 "$2" torvi4islem.exe BENIOKU.txt LICENSE.txt)
+}
+archive "$exe64" "$portable64" x64 "64 bit" 64-bit
+archive "$exe32" "$portable32" x86 "32 ve 64 bit" "32-bit and 64-bit"
 rm -rf "$work"
 
 echo "$setup"
-echo "$portable"
+echo "$portable64"
+echo "$portable32"

@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Windows installer: per machine, 64-bit, in Turkish and English. make-packages.sh runs
-#   makensis -INPUTCHARSET UTF8 -WX -DEXE=... -DICON=... -DLICENSE=... -DVERSION_NSH=... -DOUTFILE=...
+# The Windows installer: per machine, in Turkish and English, one for 32-bit and 64-bit Windows.
+# make-packages.sh runs
+#   makensis -INPUTCHARSET UTF8 -WX -DEXE64=... -DEXE32=... -DICON=... -DLICENSE=...
+#            -DVERSION_NSH=... -DOUTFILE=...
 # where VERSION_NSH holds the executable's own version record, read from its resource script,
 # so that the two never differ.
 #
@@ -12,15 +14,16 @@
 # A silent install makes no desktop shortcut unless /DESKTOP asks for one.
 
 Unicode true
-# Debian's makensis makes a 32-bit installer by default; 64-bit Windows, and the 64-bit Wine
-# of the tests, run this one.
-Target amd64-unicode
+# A 32-bit installer starts on every Windows; on 64-bit Windows it installs the 64-bit program,
+# where a 64-bit one is at home: the 64-bit Program Files and the 64-bit view of the registry.
+Target x86-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
+!include x64.nsh
 
 !define PRODUCT "Torvi 4 İşlem Alıştırması"
 !define EXE_NAME "torvi4islem.exe"
@@ -30,9 +33,8 @@ RequestExecutionLevel admin
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
-# An install over an earlier one goes where that one is.
-InstallDir "$PROGRAMFILES64\${PRODUCT}"
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+# No InstallDir: InstallDirRegKey would read the key before .onInit could choose the 64-bit
+# view, and an empty $INSTDIR there tells that /D= was not given.
 ShowInstDetails show
 ShowUninstDetails show
 
@@ -75,16 +77,34 @@ LangString DesktopShortcutText ${LANG_ENGLISH} "Put a shortcut on the desktop"
 
 !insertmacro MUI_RESERVEFILE_LANGDLL
 
+# The registry view and the Program Files of the program that this Windows runs.
+!macro UseNativeView
+    ${If} ${RunningX64}
+        SetRegView 64
+    ${EndIf}
+!macroend
+
 Function .onInit
     SetShellVarContext all
-    SetRegView 64
+    !insertmacro UseNativeView
+    # An install over an earlier one goes where that one is.
+    ${If} $INSTDIR == ""
+        ReadRegStr $INSTDIR HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${EndIf}
+    ${If} $INSTDIR == ""
+        ${If} ${RunningX64}
+            StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
+        ${Else}
+            StrCpy $INSTDIR "$PROGRAMFILES\${PRODUCT}"
+        ${EndIf}
+    ${EndIf}
     # Preselects the system's language; silent installs skip the question.
     !insertmacro MUI_LANGDLL_DISPLAY
 FunctionEnd
 
 Function un.onInit
     SetShellVarContext all
-    SetRegView 64
+    !insertmacro UseNativeView
     !insertmacro MUI_UNGETLANGUAGE
 FunctionEnd
 
@@ -104,7 +124,11 @@ Section "-Program"
     ${EndIf}
 
     SetOutPath "$INSTDIR"
-    File "/oname=${EXE_NAME}" "${EXE}"
+    ${If} ${RunningX64}
+        File "/oname=${EXE_NAME}" "${EXE64}"
+    ${Else}
+        File "/oname=${EXE_NAME}" "${EXE32}"
+    ${EndIf}
     File "/oname=LICENSE.txt" "${LICENSE}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
