@@ -556,6 +556,21 @@ void TTableForm::setLargeFont(HWND edit, int pixels)
 {
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(tahoma(pixels)), TRUE);
     setLargeMargins(edit);
+    scrollWholeTextIntoView(edit);
+}
+
+void TTableForm::scrollWholeTextIntoView(HWND edit)
+{
+    // A box keeps the scroll position it had in the larger font, which cuts the first letters
+    // of a text that now fits: scrolled to its start, then back to the caret, the whole text is
+    // in view, right-aligned, and the selection as it was.
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+    SendMessageW(edit, EM_SETSEL, start, end);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
 void TTableForm::setLargeMargins(HWND edit)

@@ -73,6 +73,7 @@ private:
     void fitLargeFont(HWND edit);
     void setLargeFont(HWND edit, int pixels);
     static void setLargeMargins(HWND edit);
+    static void scrollWholeTextIntoView(HWND edit);
 
     std::array<HWND, form::controls.size()> handles_{};
     std::array<UniqueBrush, 13> brushes_{};

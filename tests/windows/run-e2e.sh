@@ -128,6 +128,19 @@ probe dialog-gone || fail "Esc did not close the verdict dialog"
 expect "right count after a wrong answer" "$(probe text eDogru)" "1"
 expect "wrong count after a wrong answer" "$(probe text eYanlis)" "1"
 
+# Typed one key at a time, the answer is shown whole however its font shrinks.
+for typed in 1234567890 ışiğüöçIİ; do
+    click eCevap
+    xdotool key --delay 0 End shift+Home BackSpace
+    shown=""
+    for ((i = 0; i < ${#typed}; i++)); do
+        xdotool type --delay 0 "${typed:i:1}"
+        shown+=${typed:i:1}
+        expect "first character of '$shown' in view" "$(probe first-character eCevap)" inside
+    done
+    expect "answer typed key by key" "$(probe text eCevap)" "$typed"
+done
+
 xdotool key --delay 0 alt+F4
 expect_exit "Alt+F4"
 

@@ -9,6 +9,7 @@
 
 #include "WindowsText.h"
 
+#include "drill/Errors.h"
 #include "drill/FittingFont.h"
 #include "form/MainFormTable.h"
 
@@ -418,6 +419,40 @@ TEST_F(LayoutTest, TypedTextFitsToo)
     // The other boxes keep their fonts.
     EXPECT_EQ(form->largeFontPixels(form->eSonuc), drill::largestFontPixels);
     EXPECT_EQ(form->largeFontPixels(form->eSayi1), form::windowFont.pixelHeight);
+}
+
+// Typed one key at a time, the text of a large box is in view whole after every key: its first
+// character inside the text area and its last one at the right edge, however the font shrank.
+constexpr std::u16string_view typedTexts[] = {
+    u"1234567890",
+    u"\u0131\u015Fi\u011F\u00FC\u00F6\u00E7I\u0130", // ışiğüöçIİ
+};
+
+TEST_F(LayoutTest, TextTypedKeyByKeyStaysWholeInView)
+{
+    for (const HWND box : {form->eCevap, form->eSonuc}) {
+        for (const std::u16string_view text : typedTexts) {
+            SCOPED_TRACE(drill::toUtf8(text));
+            setText(box, u"");
+            mouseClick(box);
+            for (std::size_t typed = 1; typed <= text.size(); ++typed) {
+                SCOPED_TRACE(typed);
+                type(text.substr(typed - 1, 1));
+                ASSERT_EQ(textOf(box), text.substr(0, typed));
+                RECT area{};
+                SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+                const LRESULT first = SendMessageW(box, EM_POSFROMCHAR, 0, 0);
+                EXPECT_GE(short(LOWORD(first)), area.left);
+                const LRESULT last = SendMessageW(box, EM_POSFROMCHAR, WPARAM(typed - 1), 0);
+                WindowDC dc(box);
+                SelectedObject font(dc.get(),
+                                    reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0)));
+                SIZE lastWidth{};
+                GetTextExtentPoint32W(dc.get(), wide(text.substr(typed - 1, 1)), 1, &lastWidth);
+                EXPECT_NEAR(short(LOWORD(last)) + lastWidth.cx, area.right, 1);
+            }
+        }
+    }
 }
 
 struct ShowRow {

@@ -281,6 +281,24 @@ TEST_F(ScalingTest, LargeBoxesFitFromTheirGrownFont)
     }
 }
 
+TEST_F(ScalingTest, TextTypedKeyByKeyStaysWholeInView)
+{
+    for (const std::u16string_view text :
+         {std::u16string_view(u"1234567890"),
+          std::u16string_view(u"\u0131\u015Fi\u011F\u00FC\u00F6\u00E7I\u0130")}) {
+        setText(form->eCevap, u"");
+        mouseClick(form->eCevap);
+        for (std::size_t typed = 1; typed <= text.size(); ++typed) {
+            SCOPED_TRACE(typed);
+            type(text.substr(typed - 1, 1));
+            RECT area{};
+            SendMessageW(form->eCevap, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+            EXPECT_GE(short(LOWORD(SendMessageW(form->eCevap, EM_POSFROMCHAR, 0, 0))), area.left);
+        }
+        EXPECT_EQ(textOf(form->eCevap), text);
+    }
+}
+
 // What a box shows of its texts: each static text and button holds its text in its font.
 struct BoxFit {
     int children = 0;

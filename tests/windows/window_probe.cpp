@@ -232,6 +232,22 @@ int showText(std::string_view name)
     return 0;
 }
 
+// Where an edit box shows its first character against the left edge of its text area:
+// "inside", or how many pixels of it are cut off.
+int showFirstCharacter(std::string_view name)
+{
+    const HWND main = mainWindow();
+    const HWND control = main ? findControl(main, name) : nullptr;
+    if (!control) {
+        return 1;
+    }
+    RECT area{};
+    SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    const int first = short(LOWORD(SendMessageW(control, EM_POSFROMCHAR, 0, 0)));
+    print(first >= area.left ? L"inside" : L"cut by " + std::to_wstring(area.left - first));
+    return 0;
+}
+
 // The close box as the window itself answers a hit test, scanned from the caption's right end.
 int showCloseBox()
 {
@@ -362,6 +378,9 @@ int wmain(int argc, wchar_t **argv)
     if (command == L"text" && argc == 3) {
         return showText(narrow(argv[2]));
     }
+    if (command == L"first-character" && argc == 3) {
+        return showFirstCharacter(narrow(argv[2]));
+    }
     if (command == L"close-box" && argc == 2) {
         return showCloseBox();
     }
@@ -377,7 +396,8 @@ int wmain(int argc, wchar_t **argv)
     if (command == L"start" && argc == 4) {
         return startWith(argv[2], std::wcstol(argv[3], nullptr, 10));
     }
-    std::fputs("usage: window_probe main|centre NAME|text NAME|close-box|dialog|dialog-gone|"
+    std::fputs("usage: window_probe main|centre NAME|text NAME|first-character "
+               "NAME|close-box|dialog|dialog-gone|"
                "end-session 0|1|start EXE SHOW\n",
                stderr);
     return 2;
