@@ -9,6 +9,7 @@
 #   install-deps.sh windows  what cross-building the Windows program needs
 #   install-deps.sh windows-package  that, plus what makes its installer and portable archive
 #   install-deps.sh web      what building the web page needs
+#   install-deps.sh package  what making the Debian source and binary packages needs
 set -euo pipefail
 
 runPackages=(
@@ -55,6 +56,14 @@ webTestPackages=(
     # puppeteer-core, which the web build installs.
     firefox-esr
 )
+# The Debian source and binary packages (scripts/package.sh): debian/control's build
+# dependencies and dpkg-buildpackage's tools.
+packagePackages=(
+    "${runPackages[@]}"
+    build-essential debhelper dpkg-dev git
+    qt6-base-dev-tools libgtest-dev qt6-translations-l10n
+)
+
 testPackages=(
     "${runPackages[@]}"
     "${windowsTestPackages[@]}"
@@ -67,6 +76,8 @@ testPackages=(
     python3-pyatspi at-spi2-core dbus
     # The package checks (lintian; man and lexgrog of man-db) and Qt's Turkish texts.
     lintian man-db qt6-translations-l10n
+    # The packages made and tested on the installed system (autopkgtest).
+    "${packagePackages[@]}" autopkgtest
 )
 
 benchPackages=(
@@ -83,8 +94,9 @@ bench) wanted=("${benchPackages[@]}") ;;
 windows) wanted=("${windowsPackages[@]}") ;;
 windows-package) wanted=("${windowsPackagePackages[@]}") ;;
 web) wanted=("${webPackages[@]}") ;;
+package) wanted=("${packagePackages[@]}") ;;
 *)
-    echo "usage: $0 run|test|bench|windows|windows-package|web" >&2
+    echo "usage: $0 run|test|bench|windows|windows-package|web|package" >&2
     exit 2
     ;;
 esac
