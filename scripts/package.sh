@@ -39,13 +39,13 @@ arch=$(dpkg --print-architecture)
 
 commit=HEAD
 if [ "$fromWorkTree" -eq 1 ]; then
-    # The tracked files as they are, put into a commit beside HEAD through an index of our own:
+    # The tracked files as they are, put into a commit beside HEAD through a copy of the index:
     # no branch, no index and no file of the work tree changes. Dated as HEAD, so that the same
     # files give the same tarball.
     index=$(mktemp -d)
     trap 'rm -rf "$index"' EXIT
+    cp "$(git rev-parse --git-path index)" "$index/index"
     export GIT_INDEX_FILE=$index/index
-    git read-tree HEAD
     git add --update
     tree=$(git write-tree)
     unset GIT_INDEX_FILE

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package: cpack makes it, its fields and its files are as they should be, lintian
-# finds nothing to warn of, the executable is hardened and stripped as Debian's own are, and the
-# program unpacked from it starts on a real X server (Xvfb), shows its window and ends with
-# exit code 0 when the window is closed.
-#   check-deb.sh CPACK BUILD_DIR CONFIG PACKAGE_DIR VERSION XVFB_LIB XCLOSE
+# The Debian source and binary packages, made by scripts/package.sh from the files git tracks
+# as they are in the work tree (the tree this test run built; on a clean clone, HEAD): built
+# twice, in two folders, into the same bytes; the build-time tests those of the core and the
+# window; lintian on the two packages together reporting nothing but the tags listed below; the
+# binary package's fields and files as they should be, its executable hardened and stripped as
+# Debian's own are, and the program unpacked from it starting on a real X server (Xvfb) and
+# ending with exit code 0 when its window is closed; and the autopkgtest (debian/tests) passing
+# on this machine with the package installed, which is removed again afterwards.
+#   check-deb.sh SOURCE_DIR BUILD_DIR PACKAGE_DIR VERSION XVFB_LIB XCLOSE
 set -euo pipefail
 
-cpack=$1
+sourceDir=$1
 buildDir=$2
-config=$3
-packageDir=$4
-version=$5
-xvfbLib=$6
-xclose=$7
+packageDir=$3
+version=$4
+xvfbLib=$5
+xclose=$6
 
-for tool in "$cpack" dpkg dpkg-deb dpkg-shlibdeps file ldd readelf lintian gzip man lexgrog Xvfb xdotool; do
+for tool in git dpkg dpkg-buildpackage dpkg-parsechangelog dpkg-deb dpkg-shlibdeps dh file ldd \
+    readelf lintian autopkgtest gzip man lexgrog Xvfb xdotool xclip gcc ctest; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -26,6 +30,10 @@ if [ ! -x "$xclose" ]; then
     echo "SKIP: xclose was not built (no Xlib headers)"
     exit 77
 fi
+if ! git -C "$sourceDir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "SKIP: the source is not a git work tree, from which the original tarball is made"
+    exit 77
+fi
 # shellcheck source=scripts/xvfb-lib.sh
 source "$xvfbLib"
 # shellcheck source=tests/package/papers-lib.sh
@@ -33,27 +41,81 @@ source "$(dirname "$0")/papers-lib.sh"
 
 start_workdir
 
-# Made afresh each time, so that an old package cannot pass for a new one.
-rm -rf "$packageDir"
-if ! "$cpack" --config "$buildDir/CPackConfig.cmake" -C "$config" -B "$packageDir" >"$workdir/cpack.log" 2>&1; then
-    cat "$workdir/cpack.log"
-    echo "FAIL: cpack failed"
-    exit 1
-fi
+changelog=$sourceDir/debian/changelog
+name=$(dpkg-parsechangelog -l "$changelog" -S Source)
+debianVersion=$(dpkg-parsechangelog -l "$changelog" -S Version)
+expect "source package" "$name" torvi4islem
+expect "upstream version in debian/changelog" "${debianVersion%-*}" "$version"
 arch=$(dpkg --print-architecture)
-deb=$packageDir/torvi4islem_${version}_$arch.deb
-if [ ! -f "$deb" ]; then
-    cat "$workdir/cpack.log"
-    echo "FAIL: no $(basename "$deb") in $packageDir"
+
+# Two builds at once, in folders of different names and depths, from the same files; each with
+# half the cores. Made afresh each time, so that an old package cannot pass for a new one.
+rm -rf "$packageDir"
+first=$packageDir/first
+second=$packageDir/second/in/another/folder
+jobs=$((($(nproc) + 1) / 2))
+for out in "$first" "$second"; do
+    mkdir -p "$(dirname "$out")"
+    env -u DEB_BUILD_OPTIONS -u SOURCE_DATE_EPOCH TORVI_PACKAGE_JOBS=$jobs \
+        bash "$sourceDir/scripts/package.sh" --work-tree --out "$out" >"$out.log" 2>&1 &
+done
+built=1
+for out in "$first" "$second"; do
+    wait -n || built=0
+done
+if [ "$built" -eq 0 ]; then
+    for out in "$first" "$second"; do
+        echo "--- $out.log (end)"
+        tail -n 60 "$out.log"
+    done
+    echo "FAIL: scripts/package.sh failed"
     exit 1
 fi
+
+# The last three lines name the packages.
+dsc=$first/${name}_$debianVersion.dsc
+changes=$first/${name}_${debianVersion}_$arch.changes
+deb=$first/${name}_${debianVersion}_$arch.deb
+expect "the paths printed last" "$(tail -n 3 "$first.log")" "$(printf '%s\n%s\n%s' "$dsc" "$changes" "$deb")"
+for file in "$dsc" "$changes" "$deb"; do
+    [ -f "$file" ] || {
+        echo "FAIL: no $file"
+        exit 1
+    }
+done
 echo "package: $deb"
+
+# The build ran the core's and the window's tests, as many as this build has, and no other.
+testCount=$(ctest --test-dir "$buildDir" -N --label-regex '^(core|window)$' | sed -n 's/^Total Tests: //p')
+expect "tests run while building" \
+    "$(sed -n 's/^100% tests passed, 0 tests failed out of //p' "$first.log")" "$testCount"
+expect "labels of those tests" \
+    "$(sed -n '/^Label Time Summary:/,/^$/p' "$first.log" | awk 'NF > 1 { print $1 }' | tr '\n' ' ')" \
+    "core window "
+
+# Reproducible: the same source built in the two folders gives the same bytes, and so does the
+# source package itself.
+for file in "$first"/*.deb "$first"/*.dsc "$first"/*.orig.tar.* "$first"/*.debian.tar.*; do
+    other=$second/$(basename "$file")
+    if cmp -s "$file" "$other"; then
+        echo "ok: the same bytes twice: $(basename "$file")"
+    else
+        fail "built twice, $(basename "$file") differs"
+        case "$file" in
+        *.deb)
+            diff <(dpkg-deb -c "$file") <(dpkg-deb -c "$other") || true
+            diff <(dpkg-deb -I "$file" md5sums) <(dpkg-deb -I "$other" md5sums) || true
+            ;;
+        esac
+    fi
+done
 
 field() { dpkg-deb -f "$deb" "$1"; }
 expect "Package" "$(field Package)" torvi4islem
-expect "Version" "$(field Version)" "$version"
+expect "Version" "$(field Version)" "$debianVersion"
 expect "Architecture" "$(field Architecture)" "$arch"
 expect "Section" "$(field Section)" education
+expect "Priority" "$(field Priority)" optional
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 
@@ -64,8 +126,8 @@ dependNames=$(echo "$depends" | tr ',|' '\n' | sed 's/(.*)//; s/ //g' | sed '/^$
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     echo "$dependNames" | grep -qx "$needed" || fail "Depends lacks $needed"
 done
-for name in $dependNames; do
-    dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which dpkg does not know"
+for dependName in $dependNames; do
+    dpkg-query -W "$dependName" >/dev/null 2>&1 || fail "Depends names $dependName, which dpkg does not know"
 done
 # Recommended, not needed: a font of Tahoma's width keeps the captions inside the layout, and
 # Qt's Turkish translations give its own texts in Turkish; without them the program still runs.
@@ -76,7 +138,8 @@ for wanted in fonts-liberation2 qt6-translations-l10n; do
     echo "$recommendNames" | grep -qx "$wanted" || fail "Recommends lacks $wanted"
 done
 
-# The files (not the folders) in the package, with owner and mode.
+# The files (not the folders) in the package, with owner and mode: what `cmake --install`
+# installs, and the Debian changelog beside the upstream one.
 dpkg-deb -c "$deb" >"$workdir/contents"
 actual=$(awk '$NF !~ /\/$/ { print $NF }' "$workdir/contents" | LC_ALL=C sort)
 expected=$(
@@ -88,6 +151,7 @@ expected=$(
         done
         echo ./usr/share/icons/hicolor/scalable/apps/torvi4islem.svg
         echo ./usr/share/metainfo/org.torvi.torvi4islem.metainfo.xml
+        echo ./usr/share/doc/torvi4islem/changelog.Debian.gz
         paper_files ./usr
     } | LC_ALL=C sort
 )
@@ -109,6 +173,10 @@ file -b "$program" | grep -q ", stripped" || fail "the packaged executable is no
 if ldd "$program" | grep -q "not found"; then
     fail "libraries not found: $(ldd "$program" | grep "not found" | tr '\n' ' ')"
 fi
+cmp -s "$root/usr/share/doc/torvi4islem/copyright" "$sourceDir/debian/copyright" ||
+    fail "the packaged copyright file is not debian/copyright"
+gzip -dc "$root/usr/share/doc/torvi4islem/changelog.Debian.gz" | cmp -s - "$changelog" ||
+    fail "changelog.Debian.gz is not debian/changelog"
 
 # Hardened: a position-independent executable, its relocations read-only and bound at start,
 # the stack protector and fortified functions in use; and stripped as dh_strip strips.
@@ -130,19 +198,32 @@ failuresBefore=$failures
 check_papers "$root" /usr "$version" "$workdir"
 [ "$failures" -eq "$failuresBefore" ] && echo "ok: the copyright file, the changelog and the manual pages"
 
-# Lintian, as Debian's archive runs it: no error and no warning (its exit code says so, and it
-# fails too when lintian cannot check the package); and among the hints, none of hardening and
-# none of sections that stripping should have removed.
+# Lintian on the source and the binary package together, every tag shown, overridden ones too.
+# It fails on an error, or when it cannot check the packages; and any tag but these fails here.
+# Each is one line: SEVERITY: PACKAGE TAG, then why it stays.
+accepted=(
+    # The one changelog entry of a new package closes no bug: the package has no bug in
+    # Debian's tracker asking for it (ITP) that it could close. Whoever uploads it to Debian
+    # files one and names it in the changelog.
+    "W: torvi4islem initial-upload-closes-no-bugs"
+    # The project has no web page of its own to name.
+    "P: torvi4islem source no-homepage-field"
+    # Overridden in debian/source/lintian-overrides: the packaging is kept upstream.
+    "O: torvi4islem source no-debian-changes"
+)
 lintianStatus=0
-lintian --fail-on error,warning --info --display-info --pedantic --tag-display-limit 0 "$deb" \
-    >"$workdir/lintian.log" 2>&1 || lintianStatus=$?
+lintian --fail-on error --info --display-info --pedantic --display-experimental --show-overrides \
+    --tag-display-limit 0 "$changes" >"$workdir/lintian.log" 2>&1 || lintianStatus=$?
 grep -v "running with root privileges" "$workdir/lintian.log" || true
+reported=$(sed -n 's/^\([EWIPXO]\): \([^ :]*\)\( source\)\{0,1\}: \([^ ]*\).*/\1: \2\3 \4/p' \
+    "$workdir/lintian.log" | LC_ALL=C sort -u)
+unexpected=$(comm -23 <(echo "$reported" | sed '/^$/d') <(printf '%s\n' "${accepted[@]}" | LC_ALL=C sort -u))
 if [ "$lintianStatus" -ne 0 ]; then
-    fail "lintian reports errors or warnings, or could not check the package (exit code $lintianStatus)"
-elif grep -Eq "^[IPX]: [^ ]+ (hardening-|binary-has-unneeded-section)" "$workdir/lintian.log"; then
-    fail "lintian reports missing hardening or unneeded sections"
+    fail "lintian reports errors, or could not check the packages (exit code $lintianStatus)"
+elif [ -n "$unexpected" ]; then
+    fail "lintian reports tags not accepted here: $(echo "$unexpected" | tr '\n' ';')"
 else
-    echo "ok: lintian"
+    echo "ok: lintian, with only the accepted tags"
 fi
 
 start_xvfb 261 320 "$workdir/xvfb.log" || {
@@ -162,11 +243,55 @@ if main=$(wait_for_window starts "Pelmo - "); then
 else
     fail "the packaged program's window did not show"
 fi
+kill "$xvfbPid" 2>/dev/null || true
+xvfbPid=""
+
+# The autopkgtest, on this machine as the null server has it: the package is installed for it
+# and removed afterwards. A machine that has the package already keeps it untouched, and a
+# user who may not install packages cannot run it; both skip it.
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+autopkgtestSkipped=""
+if [ "$(id -u)" -ne 0 ]; then
+    autopkgtestSkipped="installing the package needs root"
+elif installed torvi4islem || installed torvi4islem-dbgsym; then
+    autopkgtestSkipped="torvi4islem is installed on this machine already"
+else
+    remove_package() {
+        local package
+        for package in torvi4islem torvi4islem-dbgsym; do
+            if installed "$package"; then
+                dpkg --purge "$package" >>"$workdir/remove.log" 2>&1 ||
+                    echo "FAIL: $package could not be removed: $(cat "$workdir/remove.log")"
+            fi
+        done
+    }
+    trap 'remove_package; cleanup_workdir' EXIT
+    # Another apt or dpkg at work on the machine: wait for it rather than fail.
+    printf 'DPkg::Lock::Timeout "300";\n' >"$workdir/apt.conf"
+    autopkgtestStatus=0
+    APT_CONFIG=$workdir/apt.conf autopkgtest --output-dir "$workdir/autopkgtest" "$changes" -- null \
+        >"$workdir/autopkgtest.log" 2>&1 || autopkgtestStatus=$?
+    remove_package
+    summary=$(cat "$workdir/autopkgtest/summary" 2>/dev/null || true)
+    if [ "$autopkgtestStatus" -eq 0 ] && grep -Eq "^worked-example +PASS" <<<"$summary"; then
+        sed -n '/^ok: /p; /^FAIL: /p' "$workdir/autopkgtest/worked-example-stdout" 2>/dev/null || true
+        echo "ok: autopkgtest: $summary"
+    else
+        grep -v "Reading database" "$workdir/autopkgtest.log" | tail -n 60
+        fail "autopkgtest failed (exit code $autopkgtestStatus): $summary"
+    fi
+    installed torvi4islem && fail "the package is still installed after the autopkgtest"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "program output:"
     cat "$workdir/program.log"
     echo "$failures check(s) failed"
     exit 1
+fi
+if [ -n "$autopkgtestSkipped" ]; then
+    echo "all other package checks passed"
+    echo "SKIP: the autopkgtest: $autopkgtestSkipped"
+    exit 77
 fi
 echo "all package checks passed"

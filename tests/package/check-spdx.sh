@@ -6,9 +6,10 @@
 #   check-spdx.sh SOURCE_DIR
 # Lists the files git tracks; without git (an unpacked source tarball) every file but the build
 # folders'. Exempt: binary files (icons, screenshots), the fuzz corpora and dictionaries, the
-# documentation (*.md, README and BENIOKU files), LICENSE itself, and the Debian copyright file
-# and changelog, which are the licence statement and a format without comments. A file whose
-# format has no comments (JSON) carries its header in FILE.license beside it, as REUSE has it.
+# documentation (*.md, README and BENIOKU files), LICENSE itself, the Debian copyright file
+# (the licence statement), and the changelogs and debian/source/format, whose formats have no
+# comments and beside which dpkg wants no other file. Any other file whose format has no
+# comments (JSON) carries its header in FILE.license beside it, as REUSE has it.
 # The AppStream metainfo is CC0-1.0, as AppStream wants; everything else GPL-3.0-or-later.
 set -euo pipefail
 
@@ -27,7 +28,7 @@ listFiles() {
 exempt() {
     case "$1" in
     LICENSE | *.md | README* | */README* | BENIOKU* | */BENIOKU*) return 0 ;;
-    packaging/debian/copyright | packaging/debian/changelog) return 0 ;;
+    debian/copyright | debian/changelog | debian/source/format | packaging/changelog) return 0 ;;
     tests/fuzz/corpus/* | tests/fuzz/*.dict) return 0 ;;
     esac
     return 1
