@@ -90,7 +90,7 @@ testCount=$(ctest --test-dir "$buildDir" -N --label-regex '^(core|window)$' | se
 expect "tests run while building" \
     "$(sed -n 's/^100% tests passed, 0 tests failed out of //p' "$first.log")" "$testCount"
 expect "labels of those tests" \
-    "$(sed -n '/^Label Time Summary:/,/^$/p' "$first.log" | awk 'NF > 1 { print $1 }' | tr '\n' ' ')" \
+    "$(sed -n '/^Label Time Summary:/,/^$/p' "$first.log" | sed 1d | awk 'NF > 1 { print $1 }' | tr '\n' ' ')" \
     "core window "
 
 # Reproducible: the same source built in the two folders gives the same bytes, and so does the
@@ -206,8 +206,9 @@ accepted=(
     # Debian's tracker asking for it (ITP) that it could close. Whoever uploads it to Debian
     # files one and names it in the changelog.
     "W: torvi4islem initial-upload-closes-no-bugs"
-    # The project has no web page of its own to name.
+    # The project has no web page of its own to name, and no public address of its repository.
     "P: torvi4islem source no-homepage-field"
+    "I: torvi4islem source upstream-metadata-missing-repository"
     # Overridden in debian/source/lintian-overrides: the packaging is kept upstream.
     "O: torvi4islem source no-debian-changes"
 )
