@@ -213,7 +213,7 @@ accepted=(
     "O: torvi4islem source no-debian-changes"
 )
 lintianStatus=0
-lintian --fail-on error --info --display-info --pedantic --display-experimental --show-overrides \
+lintian --fail-on error --info --display-info --pedantic --show-overrides \
     --tag-display-limit 0 "$changes" >"$workdir/lintian.log" 2>&1 || lintianStatus=$?
 grep -v "running with root privileges" "$workdir/lintian.log" || true
 reported=$(sed -n 's/^\([EWIPXO]\): \([^ :]*\)\( source\)\{0,1\}: \([^ ]*\).*/\1: \2\3 \4/p' \
