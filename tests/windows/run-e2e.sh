@@ -128,6 +128,20 @@ probe dialog-gone || fail "Esc did not close the verdict dialog"
 expect "right count after a wrong answer" "$(probe text eDogru)" "1"
 expect "wrong count after a wrong answer" "$(probe text eYanlis)" "1"
 
+# What a screen reader, in a process of its own, is told: each box by its label, each group
+# by its caption (the panel by its spoken name), with the roles of a text and of a grouping.
+heard() { probe heard "$1" | tr '\n' '|'; }
+expect "eSayi1 heard" "$(heard eSayi1)" "SAYI1|42|"
+expect "eSayi2 heard" "$(heard eSayi2)" "SAYI2|42|"
+expect "eCevap heard" "$(heard eCevap)" "CEVABIN|42|"
+expect "eSonuc heard" "$(heard eSonuc)" "DOĞRU CEVAP|42|"
+expect "eDogru heard" "$(heard eDogru)" "Doğru|42|"
+expect "eYanlis heard" "$(heard eYanlis)" "Yanlış|42|"
+expect "first keypad heard" "$(heard GroupBox2)" "[ SAYI 1 ]|20|"
+expect "second keypad heard" "$(heard GroupBox3)" "[ SAYI 2 ]|20|"
+expect "operations heard" "$(heard GroupBox1)" "[ İŞLEM ]|20|"
+expect "panel heard" "$(heard PP)" "Alıştırma|20|"
+
 # Typed one key at a time, the answer is shown whole however its font shrinks.
 for typed in 1234567890 ışiğüöçIİ; do
     click eCevap

@@ -7,6 +7,11 @@
 //   window_probe main                  the main window's caption, then its client size WxH
 //   window_probe centre NAME           screen point "X Y" of the middle of the control NAME
 //   window_probe text NAME             the window text of the control NAME
+//   window_probe first-character NAME  "inside" when the edit box NAME shows its first character
+//                                      in its text area, else "cut by N" pixels
+//   window_probe heard NAME            what the system's accessibility says of the control NAME,
+//                                      as a screen reader in its own process asks: its name, then
+//                                      its role (a number)
 //   window_probe close-box             screen point "X Y" inside the main window's close box
 //   window_probe dialog                the verdict dialog's caption, then the text of its message
 //   window_probe dialog-gone           waits until no verdict dialog is open
@@ -19,6 +24,8 @@
 #include "form/MainFormTable.h"
 
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -248,6 +255,43 @@ int showFirstCharacter(std::string_view name)
     return 0;
 }
 
+int showHeard(std::string_view name)
+{
+    const HWND main = mainWindow();
+    const HWND control = main ? findControl(main, name) : nullptr;
+    if (!control) {
+        return 1;
+    }
+    // Defined here: MinGW's import library does not resolve its own symbol reliably.
+    constexpr IID accessibleIid = {
+        0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible *object = nullptr;
+    int status = 1;
+    if (SUCCEEDED(AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), accessibleIid,
+                                             reinterpret_cast<void **>(&object))) &&
+        object) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR heardName = nullptr;
+        std::wstring line;
+        if (object->get_accName(self, &heardName) == S_OK && heardName) {
+            line.assign(heardName, SysStringLen(heardName));
+            SysFreeString(heardName);
+        }
+        print(line);
+        VARIANT role{};
+        object->get_accRole(self, &role);
+        print(std::to_wstring(role.vt == VT_I4 ? role.lVal : -1));
+        VariantClear(&role);
+        object->Release();
+        status = 0;
+    }
+    CoUninitialize();
+    return status;
+}
+
 // The close box as the window itself answers a hit test, scanned from the caption's right end.
 int showCloseBox()
 {
@@ -381,6 +425,9 @@ int wmain(int argc, wchar_t **argv)
     if (command == L"first-character" && argc == 3) {
         return showFirstCharacter(narrow(argv[2]));
     }
+    if (command == L"heard" && argc == 3) {
+        return showHeard(narrow(argv[2]));
+    }
     if (command == L"close-box" && argc == 2) {
         return showCloseBox();
     }
@@ -397,7 +444,7 @@ int wmain(int argc, wchar_t **argv)
         return startWith(argv[2], std::wcstol(argv[3], nullptr, 10));
     }
     std::fputs("usage: window_probe main|centre NAME|text NAME|first-character "
-               "NAME|close-box|dialog|dialog-gone|"
+               "NAME|heard NAME|close-box|dialog|dialog-gone|"
                "end-session 0|1|start EXE SHOW\n",
                stderr);
     return 2;
