@@ -10,6 +10,7 @@
 #   --work-tree  package the files git tracks as they are in the work tree, edits not yet
 #                committed included; without it, HEAD
 #   --out DIR    where the packages land, emptied first (build/package by default)
+# TORVI_PACKAGE_JOBS sets the build's jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
