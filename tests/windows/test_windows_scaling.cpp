@@ -166,6 +166,8 @@ TEST_F(ScalingTest, EveryControlIsTheTableGrownByTheRule)
             EXPECT_EQ(width, scaled(entry.width));
             if (pixelsPerInch == 96) {
                 EXPECT_EQ(height, entry.height);
+                // The table's heights are that automatic height too: the rule above is theirs.
+                EXPECT_EQ(entry.height, lineHeightOf(fontOf(window)) + 8);
             } else {
                 // The automatic height: a line of its font and the border.
                 EXPECT_EQ(height, lineHeightOf(fontOf(window)) + 8);
