@@ -44,7 +44,7 @@ struct AccessibilityLibrary {
     ResultFromObject resultFromObject = nullptr;
     AllocateString allocateString = nullptr;
 
-    AccessibilityLibrary() noexcept
+    void load() noexcept
     {
         // The objects are handed to the screen reader's process through COM, on this (the only
         // user-interface) thread.
@@ -65,10 +65,18 @@ struct AccessibilityLibrary {
     }
 };
 
+// Only the windows' own thread asks, so a plain flag does; a guarded static would link in the
+// thread library's locks for this alone.
+AccessibilityLibrary loadedLibrary;
+bool libraryLoaded = false;
+
 const AccessibilityLibrary &library() noexcept
 {
-    static const AccessibilityLibrary loaded;
-    return loaded;
+    if (!libraryLoaded) {
+        loadedLibrary.load();
+        libraryLoaded = true;
+    }
+    return loadedLibrary;
 }
 
 bool isSelf(const VARIANT &child) noexcept
