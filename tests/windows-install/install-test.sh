@@ -257,6 +257,15 @@ checkShortcut "move" "$desktop" "$otherDir"
 # The key keeps the language the first installation chose.
 checkKey "move" "$otherDir" 1055
 
+echo "== silent install again, without /D=, goes where the earlier one is"
+w "$setup" /S
+expect "again exit code" "$?" 0
+expect "again: default folder not made" "$(exists "$defaultDir")" no
+checkFiles "again" "$otherDir"
+checkShortcut "again" "$startMenu" "$otherDir"
+checkShortcut "again" "$desktop" "$otherDir"
+checkKey "again" "$otherDir" 1055
+
 echo "== silent uninstall"
 uninstall "uninstall"
 expect "uninstall: folder removed" "$(exists "$otherDir")" no

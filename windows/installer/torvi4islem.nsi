@@ -77,7 +77,7 @@ LangString DesktopShortcutText ${LANG_ENGLISH} "Put a shortcut on the desktop"
 
 !insertmacro MUI_RESERVEFILE_LANGDLL
 
-# The registry view and the Program Files of the program that this Windows runs.
+# The registry's view of the program installed: the 64-bit one on 64-bit Windows.
 !macro UseNativeView
     ${If} ${RunningX64}
         SetRegView 64
