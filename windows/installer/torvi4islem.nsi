@@ -24,6 +24,7 @@ RequestExecutionLevel admin
 !include FileFunc.nsh
 !include LogicLib.nsh
 !include x64.nsh
+!include Sections.nsh
 
 !define PRODUCT "Torvi 4 İşlem Alıştırması"
 !define EXE_NAME "torvi4islem.exe"
@@ -98,6 +99,7 @@ Function .onInit
             StrCpy $INSTDIR "$PROGRAMFILES\${PRODUCT}"
         ${EndIf}
     ${EndIf}
+    Call SelectProgram
     # Preselects the system's language; silent installs skip the question.
     !insertmacro MUI_LANGDLL_DISPLAY
 FunctionEnd
@@ -112,7 +114,7 @@ Function CreateDesktopShortcut
     CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\${EXE_NAME}"
 FunctionEnd
 
-Section "-Program"
+Section "-Earlier installation"
     # An earlier installation in another folder is replaced, not left beside this one.
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 != ""
@@ -122,13 +124,30 @@ Section "-Program"
         Delete "$0\${UNINSTALLER}"
         RMDir "$0"
     ${EndIf}
+SectionEnd
 
+# The two programs in sections of their own, of which SelectProgram keeps the one of this
+# Windows, so that the space asked for is that program's alone.
+Section "-Program64" secProgram64
     SetOutPath "$INSTDIR"
+    File "/oname=${EXE_NAME}" "${EXE64}"
+SectionEnd
+
+Section "-Program32" secProgram32
+    SetOutPath "$INSTDIR"
+    File "/oname=${EXE_NAME}" "${EXE32}"
+SectionEnd
+
+Function SelectProgram
     ${If} ${RunningX64}
-        File "/oname=${EXE_NAME}" "${EXE64}"
+        !insertmacro UnselectSection ${secProgram32}
     ${Else}
-        File "/oname=${EXE_NAME}" "${EXE32}"
+        !insertmacro UnselectSection ${secProgram64}
     ${EndIf}
+FunctionEnd
+
+Section "-Program"
+    SetOutPath "$INSTDIR"
     File "/oname=LICENSE.txt" "${LICENSE}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
