@@ -29,12 +29,12 @@ cmake -S . -B build/windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
 cmake --build build/windows -j "$jobs"
 ctest --test-dir build/windows --output-on-failure -j "$jobs"
 
-# The same for 32-bit Windows, under Wine's 32-bit side (the installer's tests, which install
-# either program, ran above).
+# The same for 32-bit Windows, under Wine's 32-bit side, in 32-bit prefixes as on a 32-bit
+# Windows (the installer's tests, which install either program, ran above).
 cmake -S . -B build/windows32 -G Ninja --toolchain cmake/mingw-w64-i686.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON
 cmake --build build/windows32 -j "$jobs"
-ctest --test-dir build/windows32 --output-on-failure -j "$jobs"
+WINEARCH=win32 ctest --test-dir build/windows32 --output-on-failure -j "$jobs"
 
 # The web page, built with emscripten: the core's tests under Node and the page's in headless
 # Chromium (label web).
