@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A window test on a screen of another resolution: a Wine session of its own whose prefix
-# reports DPI pixels per inch (both LogPixels values, written before the Wine server that the
-# test meets starts), the test run in it, then the real program started there and the screen
-# photographed into SESSION_DIR/window-DPI.png for a person to look at.
-#   run-dpi.sh DPI TEST PROGRAM SESSION_DIR
+# A window test on screens of other resolutions: a Wine session of its own whose prefix reports
+# each DPI in turn (both LogPixels values, written before the Wine server that the test meets
+# starts), the test run at each, then the real program started there and the screen
+# photographed into SESSION_DIR/window-DPI.png for a person to look at. One prefix serves every
+# resolution, since each takes more than a gigabyte.
+#   run-dpi.sh TEST PROGRAM SESSION_DIR DPI...
 set -euo pipefail
-dpi=$1
-test=$2
-program=$3
-session=$4
+test=$1
+program=$2
+session=$3
+shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 
 mkdir -p "$session"
@@ -28,33 +29,37 @@ read -r display _ <"$session/wine-display"
 export DISPLAY=$display WINEPREFIX=$session/wine-prefix WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-# The system reads the resolution when its server starts: written, then that server ended.
-for key in 'HKCU\Control Panel\Desktop' \
-    'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-    wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f /reg:64 >/dev/null 2>&1 || {
-        echo "FAIL: LogPixels could not be written to $key"
-        exit 1
-    }
-done
-wineserver -w
-
 status=0
-TORVI_EXPECTED_DPI=$dpi wine "$test" || status=$?
+for dpi in "$@"; do
+    echo "== $dpi pixels per inch"
+    # The system reads the resolution when its server starts: written, then that server ended.
+    for key in 'HKCU\Control Panel\Desktop' \
+        'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+        wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f /reg:64 >/dev/null 2>&1 || {
+            echo "FAIL: LogPixels could not be written to $key"
+            exit 1
+        }
+    done
+    wineserver -w
 
-# The program itself, as a person sees it at this resolution.
-shot=$session/window-$dpi.png
-rm -f "$shot"
-wine "$program" >"$session/program.log" 2>&1 &
-programPid=$!
-for _ in $(seq 200); do
-    xdotool search --onlyvisible --name '^Pelmo - ' >/dev/null 2>&1 && break
-    sleep 0.05
+    TORVI_EXPECTED_DPI=$dpi wine "$test" || status=1
+
+    # The program itself, as a person sees it at this resolution.
+    shot=$session/window-$dpi.png
+    rm -f "$shot"
+    wine "$program" >"$session/program.log" 2>&1 &
+    programPid=$!
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name '^Pelmo - ' >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    sleep 0.5
+    if command -v import >/dev/null; then
+        import -window root "$shot" && echo "screenshot: $shot"
+    fi
+    wineserver -k 2>/dev/null || true
+    wait "$programPid" 2>/dev/null || true
+    programPid=""
+    wineserver -w
 done
-sleep 0.5
-if command -v import >/dev/null; then
-    import -window root "$shot" && echo "screenshot: $shot"
-fi
-kill "$programPid" 2>/dev/null || true
-wait "$programPid" 2>/dev/null || true
-programPid=""
 exit "$status"
