@@ -21,8 +21,9 @@ void TApplication::CreateForm()
 
 void TApplication::Run()
 {
+    // The first tab stop has the focus from the markup's autofocus, as when the window is first
+    // activated.
     dom::listenForKeys();
-    MForm->activate();
 }
 
 void TApplication::ShowMessage(std::u16string_view text, std::function<void()> afterClose)

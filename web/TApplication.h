@@ -19,7 +19,7 @@ public:
     std::u16string Title;
 
     void CreateForm();
-    // Shows the form, the focus on its first tab stop, and starts taking its keys.
+    // Starts taking the form's keys; the page shows the form, the focus on its first tab stop.
     void Run();
 
     // The page cannot wait inside a handler, so what follows the dialog runs once it is closed.

@@ -231,14 +231,6 @@ int TMForm::controlOf(dom::Handle focused) const
     return found == elements_.end() ? -1 : static_cast<int>(found - elements_.begin());
 }
 
-void TMForm::activate()
-{
-    const std::vector<std::size_t> cycle = tabCycle();
-    if (!cycle.empty()) {
-        focusControl(cycle.front());
-    }
-}
-
 bool TMForm::keyDown(dom::Handle focused, FormKey key, unsigned modifiers)
 {
     const int index = focused < 0 ? -1 : controlOf(focused);

@@ -48,8 +48,6 @@ public:
     bool keyDown(dom::Handle focused, FormKey key, unsigned modifiers);
     // The large boxes' font follows their text.
     void refit(std::size_t control);
-    // The focus to the first tab stop, as when the window is first activated.
-    void activate();
 
 private:
     static std::size_t indexOf(std::string_view name);

@@ -174,10 +174,11 @@ class MarkupAloneTest(PageTest):
                   if "torvi4islem.js" not in e["message"] and "sw.js" not in e["message"]]
         self.assertEqual(errors, [])
 
-    def test_no_script_ran(self):
-        self.assertIsNone(self.page.focused_name())
+    def test_no_script_ran_and_the_first_tab_stop_has_the_focus(self):
+        self.assertEqual(self.page.script("return typeof Module"), "undefined")
         self.assertEqual(self.page.script("return document.getElementById('MForm').style.cssText"),
                          "")
+        self.assertEqual(self.page.focused_name(), FORM["startingTabCycle"][0])
 
     test_every_control_in_creation_order_at_its_place = \
         LayoutTest.test_every_control_in_creation_order_at_its_place
