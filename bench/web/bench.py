@@ -41,14 +41,18 @@ document.addEventListener("mousedown", function (event) {
 (function () {
     var channel = new MessageChannel();
     channel.port1.onmessage = function () {
-        var button = document.getElementById(torviBenchButton);
-        if (button) {
-            button.click();
-            if (torviBenchChanged()) {
-                window.torviBench.usable = performance.now();
-                torviBenchUndo();
-                return;
+        try {
+            var button = document.getElementById(torviBenchButton);
+            if (button) {
+                button.click();
+                if (torviBenchChanged()) {
+                    window.torviBench.usable = performance.now();
+                    torviBenchUndo();
+                    return;
+                }
             }
+        } catch (error) {
+            window.torviBench.errors = (window.torviBench.errors || []).concat(String(error));
         }
         channel.port2.postMessage(0);
     };
@@ -72,7 +76,7 @@ def wait_for(driver, key):
         if value is not None:
             return value
         time.sleep(0.005)
-    raise RuntimeError("no %s seen" % key)
+    raise RuntimeError("no %s seen: %s" % (key, driver.execute_script("return window.torviBench")))
 
 
 # What the first click on each page's first button changes, and how it is undone before the
