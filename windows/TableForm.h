@@ -3,9 +3,11 @@
 #pragma once
 
 // What the class library does for a form, here for the one table of form/: the window and its
-// 44 controls created from the rows, their colours and fonts, the focus and the keys that move
-// it, the fitting font of the large boxes, and a push button's click turned into a call of the
-// handler the table binds. The unit's form derives from it and holds the fields and handlers.
+// 44 controls created from the rows, scaled to the screen's resolution, each edit box after its
+// label in z-order for the screen readers, their colours and fonts, the focus and the keys that
+// move it, the fitting font of the large boxes, and a push button's click turned into a call of
+// the handler the table binds. The unit's form derives from it and holds the fields and
+// handlers.
 
 #include "GdiHandles.h"
 #include "TForm.h"
