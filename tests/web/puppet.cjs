@@ -8,10 +8,12 @@
 
 'use strict';
 
+const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const {after, afterEach, before} = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const PAGE_DIR = process.env.TORVI_PAGE_DIR;
@@ -267,7 +269,32 @@ class Page {
   }
 }
 
+// One server, one browser and one tab for the describe block that calls it, closed after the
+// block; ready(page, server) hands them to its tests. Every test must leave no error on the page.
+function useBrowserPage(ready, width = 800, height = 600) {
+  let server;
+  let browser;
+  let page;
+  before(async () => {
+    server = await startServer();
+    browser = await startBrowser(width, height);
+    page = new Page(await browser.newPage());
+    ready(page, server);
+  });
+  after(async () => {
+    if (browser) {
+      await stopBrowser(browser);
+    }
+    if (server) {
+      await stopServer(server);
+    }
+  });
+  afterEach(() => {
+    assert.deepEqual(page.errors, []);
+  });
+}
+
 module.exports = {
   BROWSER, CONTROLS, FORM, PAGE_DIR, Page, RIGHT, TITLE, WRONG, startBrowser, startServer,
-  stopBrowser, stopServer,
+  stopBrowser, stopServer, useBrowserPage,
 };

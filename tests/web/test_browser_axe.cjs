@@ -12,10 +12,9 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const {after, afterEach, before, beforeEach, describe, test} = require('node:test');
+const {beforeEach, describe, test} = require('node:test');
 
-const {FORM, Page, startBrowser, startServer, stopBrowser, stopServer} =
-    require('./puppet.cjs');
+const {FORM, useBrowserPage} = require('./puppet.cjs');
 
 const AXE_SOURCE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const RADIOS = FORM.controls.filter((c) => c.kind === 'radioButton').map((c) => c.name);
@@ -81,32 +80,16 @@ function unaccepted(found, accepted) {
 describe(`axe-core on the page in ${process.env.TORVI_BROWSER || 'firefox'}`,
          {timeout: 300000}, () => {
   let server;
-  let browser;
   let page;
-
-  before(async () => {
-    server = await startServer();
-    browser = await startBrowser();
-    page = new Page(await browser.newPage());
-  });
-
-  after(async () => {
-    if (browser) {
-      await stopBrowser(browser);
-    }
-    if (server) {
-      await stopServer(server);
-    }
+  useBrowserPage((p, s) => {
+    page = p;
+    server = s;
   });
 
   beforeEach(async () => {
     page.errors.length = 0;
     await page.load(server.url);
     await page.tab.evaluate(AXE_SOURCE);
-  });
-
-  afterEach(() => {
-    assert.deepEqual(page.errors, []);
   });
 
   async function assertClean() {

@@ -9,11 +9,9 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const {after, afterEach, before, beforeEach, describe, test} = require('node:test');
+const {beforeEach, describe, test} = require('node:test');
 
-const {FORM, Page, RIGHT, TITLE, WRONG, startBrowser, startServer, stopBrowser,
-       stopServer} =
-    require('./puppet.cjs');
+const {FORM, RIGHT, TITLE, WRONG, useBrowserPage} = require('./puppet.cjs');
 
 const CYCLE = FORM.startingTabCycle;
 // Another browser measures the fallback font its own way, which may move a control by a pixel
@@ -38,33 +36,16 @@ const TAG_OF_KIND = {groupBox: 'FIELDSET', panel: 'DIV', label: 'LABEL', button:
 
 describe(`the page in ${process.env.TORVI_BROWSER || 'firefox'}`, {timeout: 300000}, () => {
   let server;
-  let browser;
   let page;
-
-  before(async () => {
-    server = await startServer();
-    browser = await startBrowser();
-    page = new Page(await browser.newPage());
-  });
-
-  after(async () => {
-    if (browser) {
-      await stopBrowser(browser);
-    }
-    if (server) {
-      await stopServer(server);
-    }
+  useBrowserPage((p, s) => {
+    page = p;
+    server = s;
   });
 
   // Every test starts on a freshly loaded page, the drill state at zero as at a start.
   beforeEach(async () => {
     page.errors.length = 0;
     await page.load(server.url);
-  });
-
-  // Whatever a test did, nothing on the page may have failed.
-  afterEach(() => {
-    assert.deepEqual(page.errors, []);
   });
 
   async function enterExercise(operation, sayi1, sayi2, answer) {

@@ -9,10 +9,9 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const {after, afterEach, before, describe, test} = require('node:test');
+const {describe, test} = require('node:test');
 
-const {CONTROLS, FORM, Page, RIGHT, startBrowser, startServer, stopBrowser, stopServer} =
-    require('./puppet.cjs');
+const {CONTROLS, FORM, RIGHT, useBrowserPage} = require('./puppet.cjs');
 
 const FRAME = 3;
 const WINDOW_WIDTH = FORM.clientWidth + 2 * FRAME;
@@ -43,27 +42,11 @@ function windowWidth() {
 describe(`a narrow screen in ${process.env.TORVI_BROWSER || 'firefox'}`, {timeout: 300000},
          () => {
   let server;
-  let browser;
   let page;
-
-  before(async () => {
-    server = await startServer();
-    browser = await startBrowser(375, 667);
-    page = new Page(await browser.newPage());
-  });
-
-  after(async () => {
-    if (browser) {
-      await stopBrowser(browser);
-    }
-    if (server) {
-      await stopServer(server);
-    }
-  });
-
-  afterEach(() => {
-    assert.deepEqual(page.errors, []);
-  });
+  useBrowserPage((p, s) => {
+    page = p;
+    server = s;
+  }, 375, 667);
 
   async function assertFits(width) {
     const seen = await page.script(rectangles);
