@@ -19,6 +19,10 @@ EM_JS(void, jsInit, (), {
         elements: [root],
         canvas: document.createElement("canvas").getContext("2d"),
         before: null,
+        /* A box's text area, by handle: its size is the style sheet's, whatever its text, so
+           that a box whose text has just changed is not laid out again to measure it. A resize
+           or a zoom may change it. */
+        areaWidths: {},
         str: function(pointer, length) {
             var first = pointer >> 1;
             var parts = [];
@@ -46,6 +50,9 @@ EM_JS(void, jsInit, (), {
         addEventListener("resize", fit);
         fit();
     }
+    addEventListener("resize", function() {
+        Module.torvi.areaWidths = {};
+    });
     var dialogs = document.querySelectorAll("dialog");
     for (var i = 0; i < dialogs.length; i++) {
         (function(dialog) {
@@ -189,10 +196,14 @@ EM_JS(double, jsTextWidth, (int handle, const char16_t *text, int length, int pi
 });
 
 EM_JS(int, jsTextAreaWidth, (int handle), {
-    var element = Module.torvi.elements[handle];
-    var style = getComputedStyle(element);
-    return Math.floor(element.clientWidth - parseFloat(style.paddingLeft) -
-                      parseFloat(style.paddingRight));
+    var t = Module.torvi;
+    if (!(handle in t.areaWidths)) {
+        var element = t.elements[handle];
+        var style = getComputedStyle(element);
+        t.areaWidths[handle] = Math.floor(element.clientWidth - parseFloat(style.paddingLeft) -
+                                          parseFloat(style.paddingRight));
+    }
+    return t.areaWidths[handle];
 });
 
 EM_JS(void, jsShowDialog, (const char *id, int idLength, const char16_t *caption,
@@ -207,6 +218,36 @@ EM_JS(void, jsShowDialog, (const char *id, int idLength, const char16_t *caption
     dialog.torviOpen = true;
     dialog.showModal();
     dialog.querySelector("button").focus();
+});
+EM_JS(void, jsLayOutDialog, (const char *id, int idLength, const char16_t *caption,
+                             int captionLength, const char16_t *message, int messageLength), {
+    var t = Module.torvi;
+    var dialog = document.getElementById(UTF8ToString(id, idLength));
+    if (dialog.open) {
+        return;
+    }
+    var captionBox = document.getElementById(dialog.getAttribute("aria-labelledby"));
+    var textBox = document.getElementById(dialog.getAttribute("aria-describedby"));
+    var before = [captionBox.textContent, textBox.textContent];
+    captionBox.textContent = t.str(caption, captionLength);
+    textBox.textContent = t.str(message, messageLength);
+    /* Shown, laid out and hidden again within one task: no frame is drawn in between. */
+    dialog.classList.add("laidOutAhead");
+    void dialog.offsetWidth;
+    dialog.classList.remove("laidOutAhead");
+    captionBox.textContent = before[0];
+    textBox.textContent = before[1];
+});
+
+EM_JS(void, jsWarmUpWhenIdle, (), {
+    var warm = function() {
+        _torviWarmUp();
+    };
+    if (typeof requestIdleCallback === "function") {
+        requestIdleCallback(warm, {timeout: 2000});
+    } else {
+        setTimeout(warm, 100);
+    }
 });
 // clang-format on
 
@@ -312,6 +353,17 @@ int textAreaWidth(Handle element)
 void showDialog(std::string_view id, std::u16string_view caption, std::u16string_view message)
 {
     jsShowDialog(id.data(), size(id), caption.data(), size(caption), message.data(), size(message));
+}
+
+void layOutDialog(std::string_view id, std::u16string_view caption, std::u16string_view message)
+{
+    jsLayOutDialog(id.data(), size(id), caption.data(), size(caption), message.data(),
+                   size(message));
+}
+
+void warmUpWhenIdle()
+{
+    jsWarmUpWhenIdle();
 }
 
 } // namespace dom

@@ -52,5 +52,9 @@ int textAreaWidth(Handle element);
 // Shows the page's modal dialog of that id with the message; the front-end hears of its closing
 // through torviDialogClosed, after the focus is back where it was.
 void showDialog(std::string_view id, std::u16string_view caption, std::u16string_view message);
+// Lays the closed dialog out once with these texts, out of sight, and leaves it as it was.
+void layOutDialog(std::string_view id, std::u16string_view caption, std::u16string_view message);
+// Calls torviWarmUp once, when the page is first idle.
+void warmUpWhenIdle();
 
 } // namespace dom

@@ -24,6 +24,7 @@ void TApplication::Run()
     // The first tab stop has the focus from the markup's autofocus, as when the window is first
     // activated.
     dom::listenForKeys();
+    dom::warmUpWhenIdle();
 }
 
 void TApplication::ShowMessage(std::u16string_view text, std::function<void()> afterClose)

@@ -174,9 +174,14 @@ void TMForm::refit(std::size_t control)
         return;
     }
     const dom::Handle edit = elements_[control];
-    const std::u16string text = dom::value(edit);
+    dom::setPixels(edit, "font-size", fittingPixels(control, dom::value(edit)));
+}
+
+int TMForm::fittingPixels(std::size_t control, std::u16string_view text) const
+{
+    const dom::Handle edit = elements_[control];
     const int available = dom::textAreaWidth(edit);
-    const int pixels = drill::fittingFontPixels(
+    return drill::fittingFontPixels(
         text, available, [edit, available](std::u16string_view shown, int size) {
             // A long text is judged by its beginning where that alone is too wide, so that a
             // pasted page of digits costs a few short measurements per size, not the whole
@@ -195,7 +200,25 @@ void TMForm::refit(std::size_t control)
             }
             return static_cast<int>(std::ceil(dom::textWidth(edit, shown, size)));
         });
-    dom::setPixels(edit, "font-size", pixels);
+}
+
+void TMForm::warmUp()
+{
+    drill::DrillState scratch = drillState;
+    // Read as a check reads them, but worked on fixed figures that cannot fail.
+    for (const std::string_view name : {"rTopla", "rCikar", "rCarp", "rBol"}) {
+        static_cast<void>(dom::checked(element(name)));
+    }
+    for (const std::string_view name : {"eSayi1", "eSayi2", "eCevap"}) {
+        static_cast<void>(dom::value(element(name)));
+    }
+    const std::u16string shown = drill::intToStr(drill::computeExpectedResult(
+        scratch, drill::CheckedOperations{true, false, false, false}, u"12", u"3"));
+    static_cast<void>(fittingPixels(indexOf("eSonuc"), shown));
+    const drill::Verdict verdict = drill::judgeAnswer(u"15", shown);
+    drill::countVerdict(scratch, verdict);
+    static_cast<void>(drill::intToStr(scratch.DogruSayisi));
+    dom::layOutDialog("verdict", application_.Title, drill::verdictMessage(u"15", verdict));
 }
 
 std::vector<std::size_t> TMForm::tabCycle() const

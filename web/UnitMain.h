@@ -48,12 +48,17 @@ public:
     bool keyDown(dom::Handle focused, FormKey key, unsigned modifiers);
     // The large boxes' font follows their text.
     void refit(std::size_t control);
+    // Goes once through what a check does, on scratch figures and with nothing on the page
+    // changed, while the page is idle: WebAssembly compiles a function on its first call, and the
+    // browser lays out a dialog's text for the first time, so the first real check pays neither.
+    void warmUp();
 
 private:
     static std::size_t indexOf(std::string_view name);
     dom::Handle element(std::string_view name) const { return elements_[indexOf(name)]; }
     void bindControl(std::size_t index);
     void setEditText(std::string_view name, std::u16string_view text);
+    int fittingPixels(std::size_t control, std::u16string_view text) const;
     void appendFirstCharacterOfCaption(Sender sender, std::string_view edit);
     std::vector<std::size_t> tabCycle() const;
     std::vector<std::size_t> focusableSiblings(std::string_view parent) const;

@@ -60,6 +60,18 @@ EMSCRIPTEN_KEEPALIVE void torviRefit(int control)
     }
 }
 
+// Once, when the page is first idle.
+EMSCRIPTEN_KEEPALIVE void torviWarmUp()
+{
+    if (MForm != nullptr) {
+        // Nothing the warm-up meets is the user's to hear of.
+        try {
+            MForm->warmUp();
+        } catch (...) {
+        }
+    }
+}
+
 } // extern "C"
 
 int main()

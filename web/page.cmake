@@ -42,6 +42,20 @@ configure_file("${SHELL_DIR}/manifest.webmanifest.in" "${PAGE_DIR}/manifest.webm
 string(JSON CLIENT_WIDTH GET "${form}" clientWidth)
 file(READ "${FORM_STYLE}" FORM_CONTROL_RULES)
 configure_file("${SHELL_DIR}/torvi4islem.css.in" "${PAGE_DIR}/torvi4islem.css" @ONLY)
+# The custom properties that hold constants (the palette, the font, the frame) are written in
+# place as well: a use of one costs a substitution and a parse on every element that has it at
+# every restyle, and a modal dialog restyles the whole page. They stay declared for the script;
+# --fit, which follows the screen, stays a property.
+file(READ "${PAGE_DIR}/torvi4islem.css" css)
+string(REGEX MATCHALL "--[a-z-]+: [^;]+" declarations "${css}")
+foreach(declaration IN LISTS declarations)
+    string(REGEX REPLACE "^(--[a-z-]+): (.+)$" "\\1" name "${declaration}")
+    string(REGEX REPLACE "^(--[a-z-]+): (.+)$" "\\2" value "${declaration}")
+    if(NOT name STREQUAL "--fit" AND NOT value MATCHES "var\\(")
+        string(REPLACE "var(${name})" "${value}" css "${css}")
+    endif()
+endforeach()
+file(WRITE "${PAGE_DIR}/torvi4islem.css" "${css}")
 file(COPY "${ICON_DIR}/torvi4islem-32.png" "${ICON_DIR}/torvi4islem-256.png"
      "${ICON_DIR}/torvi4islem.svg" DESTINATION "${PAGE_DIR}")
 
