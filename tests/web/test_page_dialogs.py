@@ -127,5 +127,60 @@ class DialogsTest(PageTest):
         self.assertEqual(self.page.text("eCevap"), answer)
 
 
+# What the page shows and holds, beside its markup: every input's text, state and inline
+# style, the focus, and which dialogs are open.
+SNAPSHOT = """
+return {
+    markup: document.body.outerHTML,
+    inputs: Array.from(document.querySelectorAll("input")).map(
+        (e) => [e.id, e.value, e.checked, e.getAttribute("style")]),
+    focused: document.activeElement && document.activeElement.id,
+    open: Array.from(document.querySelectorAll("dialog")).map((d) => d.open)};
+"""
+# Resolves once the page has been idle twice over, after whatever it asked to run when idle.
+WHEN_IDLE = """
+var done = arguments[arguments.length - 1];
+var idle = window.torviTestIdle || window.requestIdleCallback;
+idle(function () { setTimeout(function () { idle(function () { done(); }); }, 0); });
+"""
+
+
+class IdleTest(PageTest):
+    """While the page is idle it goes once through what a check does; that changes nothing the
+    page shows or holds, and the first check counts as any other."""
+
+    def settled(self):
+        self.page.wait_until(
+            lambda: self.page.script("return document.readyState") == "complete")
+        self.driver.execute_async_script(WHEN_IDLE)
+        return self.page.script(SNAPSHOT)
+
+    def test_the_idle_page_is_as_a_page_that_never_idled(self):
+        # A page whose idle callbacks never run is the page as its start left it.
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "window.torviTestIdle = window.requestIdleCallback;"
+                      "window.requestIdleCallback = function () { return 0; };"})
+        try:
+            self.page.open(self.server.url)
+            never_idled = self.settled()
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": added["identifier"]})
+        self.page.open(self.server.url)
+        self.assertEqual(self.settled(), never_idled)
+
+    def test_the_first_check_after_idling_counts_once(self):
+        self.settled()
+        for answer, right, wrong, message in (("4", "1", "0", RIGHT), ("5", "1", "1", WRONG)):
+            with self.subTest(answer=answer):
+                self.page.type_into("eSayi1", "2")
+                self.page.type_into("eSayi2", "2")
+                self.page.type_into("eCevap", answer)
+                self.assertEqual(self.page.check()["text"], "CEVABINIZ:" + answer + message)
+                self.assertEqual(self.page.text("eSonuc"), "4")
+                self.assertEqual(self.page.text("eDogru"), right)
+                self.assertEqual(self.page.text("eYanlis"), wrong)
+
+
 if __name__ == "__main__":
     unittest.main()
