@@ -139,19 +139,6 @@ std::string rule(std::string_view selector, const std::vector<std::string> &decl
     return out + " }\n";
 }
 
-// The first stop of the tab cycle at the start; a radio button is its group's stop when it is
-// the selected one.
-std::size_t firstTabStop()
-{
-    for (const std::size_t row : form::tabSequence) {
-        const form::Control &control = form::controls[row];
-        if (control.kind == Kind::radioButton ? control.checked : control.tabStop) {
-            return row;
-        }
-    }
-    return form::controls.size();
-}
-
 void writeControl(Markup &markup, std::string &css, std::vector<std::size_t> &boxes,
                   std::size_t index)
 {
@@ -211,7 +198,7 @@ void writeControl(Markup &markup, std::string &css, std::vector<std::size_t> &bo
         break;
     }
     markup.setAttribute(element, "id", control.name);
-    if (index == firstTabStop()) {
+    if (control.name == form::startingTabCycle.front()) {
         // The browser puts the focus there as it first draws the window, before any script
         // and without one laying the page out early.
         markup.setFlag(element, "autofocus");
