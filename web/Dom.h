@@ -13,7 +13,6 @@
 namespace dom {
 
 using Handle = int;
-inline constexpr Handle formRoot = 0; // the form's client area, which the page holds
 
 // Takes hold of the page's form and dialogs; before anything else.
 void start();
