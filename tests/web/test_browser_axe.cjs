@@ -14,7 +14,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const {beforeEach, describe, test} = require('node:test');
 
-const {FORM, useBrowserPage} = require('./puppet.cjs');
+const {BROWSER, FORM, useBrowserPage} = require('./puppet.cjs');
 
 const AXE_SOURCE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const RADIOS = FORM.controls.filter((c) => c.kind === 'radioButton').map((c) => c.name);
@@ -77,8 +77,7 @@ function unaccepted(found, accepted) {
     rule === f.rule && element === f.element));
 }
 
-describe(`axe-core on the page in ${process.env.TORVI_BROWSER || 'firefox'}`,
-         {timeout: 300000}, () => {
+describe(`axe-core on the page in ${BROWSER}`, {timeout: 300000}, () => {
   let server;
   let page;
   useBrowserPage((p, s) => {

@@ -11,7 +11,7 @@
 const assert = require('node:assert/strict');
 const {beforeEach, describe, test} = require('node:test');
 
-const {FORM, RIGHT, TITLE, WRONG, useBrowserPage} = require('./puppet.cjs');
+const {BROWSER, FORM, RIGHT, TITLE, WRONG, useBrowserPage} = require('./puppet.cjs');
 
 const CYCLE = FORM.startingTabCycle;
 // Another browser measures the fallback font its own way, which may move a control by a pixel
@@ -34,7 +34,7 @@ const VERDICTS = {
 const TAG_OF_KIND = {groupBox: 'FIELDSET', panel: 'DIV', label: 'LABEL', button: 'BUTTON',
                      radioButton: 'LABEL', edit: 'INPUT'};
 
-describe(`the page in ${process.env.TORVI_BROWSER || 'firefox'}`, {timeout: 300000}, () => {
+describe(`the page in ${BROWSER}`, {timeout: 300000}, () => {
   let server;
   let page;
   useBrowserPage((p, s) => {

@@ -11,7 +11,7 @@
 const assert = require('node:assert/strict');
 const {describe, test} = require('node:test');
 
-const {CONTROLS, FORM, RIGHT, useBrowserPage} = require('./puppet.cjs');
+const {BROWSER, CONTROLS, FORM, RIGHT, useBrowserPage} = require('./puppet.cjs');
 
 const FRAME = 3;
 const WINDOW_WIDTH = FORM.clientWidth + 2 * FRAME;
@@ -39,8 +39,7 @@ function windowWidth() {
   return document.querySelector('.window').getBoundingClientRect().width;
 }
 
-describe(`a narrow screen in ${process.env.TORVI_BROWSER || 'firefox'}`, {timeout: 300000},
-         () => {
+describe(`a narrow screen in ${BROWSER}`, {timeout: 300000}, () => {
   let server;
   let page;
   useBrowserPage((p, s) => {
