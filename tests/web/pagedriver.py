@@ -25,6 +25,10 @@ from selenium.webdriver.common.keys import Keys
 PAGE_DIR = os.environ["TORVI_PAGE_DIR"]
 FORM = json.load(open(os.environ["TORVI_FORM_JSON"], encoding="utf-8"))
 CONTROLS = {control["name"]: control for control in FORM["controls"]}
+TITLE = FORM["applicationTitle"]
+# The verdict message's endings.
+RIGHT = " Tebrikler... \u0130\u015Flem Do\u011Fru!"
+WRONG = " Maalesef... \u0130\u015Flem Yanl\u0131\u015F!"
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -11,11 +11,8 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from pagedriver import FORM, PageTest
+from pagedriver import RIGHT, TITLE, WRONG, PageTest
 
-TITLE = FORM["applicationTitle"]
-RIGHT = " Tebrikler... \u0130\u015Flem Do\u011Fru!"
-WRONG = " Maalesef... \u0130\u015Flem Yanl\u0131\u015F!"
 CLOSE_KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "Space on OK": Keys.SPACE}
 
 

@@ -11,10 +11,9 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from pagedriver import FORM, PAGE_DIR, Page, PageServer, PageTest, png_pixels, \
+from pagedriver import FORM, PAGE_DIR, RIGHT, Page, PageServer, PageTest, png_pixels, \
     start_browser, stop_browser
 
-RIGHT = " Tebrikler... \u0130\u015Flem Do\u011Fru!"
 LARGE = FORM["controls"][[c["name"] for c in FORM["controls"]].index("eCevap")]["fontPixels"]
 
 

@@ -8,9 +8,8 @@ work as clicks, with no wait for a double tap."""
 
 import unittest
 
-from pagedriver import CONTROLS, FORM, PageTest
+from pagedriver import CONTROLS, FORM, RIGHT, PageTest
 
-RIGHT = " Tebrikler... \u0130\u015Flem Do\u011Fru!"
 FRAME = 3
 WINDOW_WIDTH = FORM["clientWidth"] + 2 * FRAME
 
