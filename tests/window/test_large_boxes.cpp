@@ -45,11 +45,9 @@ struct Ink {
     int right = -1;
 };
 
-// The columns inside the frame where the box painted its (black) text.
-Ink paintedInk(QLineEdit *box)
+// The first and last columns of the rectangle where the image has (black) ink.
+Ink inkWithin(const QImage &image, const QRect &inside)
 {
-    const QImage image = box->grab().toImage();
-    const QRect inside = contentsOf(box);
     Ink ink;
     for (int x = inside.left(); x <= inside.right(); ++x) {
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -61,6 +59,12 @@ Ink paintedInk(QLineEdit *box)
         }
     }
     return ink;
+}
+
+// The columns inside the frame where the box painted its (black) text.
+Ink paintedInk(QLineEdit *box)
+{
+    return inkWithin(box->grab().toImage(), contentsOf(box));
 }
 
 // The box's font is the largest from 35 down to 8 at which its text fits; fitting, it shows
@@ -117,22 +121,6 @@ QImage shownOnScreen(QLineEdit *box)
         ->screen()
         ->grabWindow(window->winId(), at.x(), at.y(), box->width(), box->height())
         .toImage();
-}
-
-// The first and last columns of the text line where the image has (black) ink.
-Ink inkWithin(const QImage &image, const QRect &inside)
-{
-    Ink ink;
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            if (qGray(image.pixel(x, y)) < 128) {
-                ink.left = ink.left < 0 ? x : ink.left;
-                ink.right = x;
-                break;
-            }
-        }
-    }
-    return ink;
 }
 
 // After a key: the whole text in view, its end at the right of the text line, its first
