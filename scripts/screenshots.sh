@@ -38,11 +38,6 @@ geometry() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
-click_at() { # click_at X Y: a left click in the main window's client area
-    xdotool mousemove --window "$main" "$1" "$2" click --delay 0 1
-    sleep 0.1
-}
-
 "$program" >"$workdir/program.log" 2>&1 &
 programPid=$!
 main=$(wait_for_window starts "Pelmo - ") || {

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced, not run: an X server of our own (Xvfb, no window manager), waiting for windows, and
-# the reporting of checks. The caller sets programPid before it looks for windows;
+# Sourced, not run: an X server of our own (Xvfb, no window manager), waiting for windows,
+# clicking and reading the Linux program's window, and the reporting of checks. The caller sets
+# programPid before it looks for windows, and main to its main window before it clicks;
 # start_workdir arranges that the program and the server are ended on exit.
 
 failures=0
@@ -104,4 +105,46 @@ wait_for_exit() {
     wait "$programPid" || programStatus=$?
     programPid=""
     return 0
+}
+
+# click_at X Y: a left click at a point of the main window's client area.
+# shellcheck disable=SC2154 # main is the caller's
+click_at() {
+    xdotool mousemove --window "$main" "$1" "$2" click --delay 0 1
+    sleep 0.1
+}
+
+# copied_text: what the program has copied, waiting up to five seconds for it: a slow run (under
+# the sanitizers, on a busy machine) may take a while to answer the keys.
+copied_text() {
+    local text=""
+    for _ in $(seq 100); do
+        text=$(xclip -o -selection clipboard 2>/dev/null) || true
+        [ -n "$text" ] && break
+        sleep 0.05
+    done
+    echo "$text"
+}
+
+# read_box X Y: the whole text of the edit box at that point, through the clipboard.
+read_box() {
+    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+    click_at "$1" "$2"
+    xdotool key --delay 0 ctrl+a ctrl+c
+    copied_text
+}
+
+# read_message_box CAPTION: copies the open message box's text (Ctrl+C) into $dialogText, then
+# closes it with Enter.
+# shellcheck disable=SC2034 # dialogText is for the caller
+read_message_box() {
+    dialogText="(no dialog)"
+    local dialog
+    dialog=$(wait_for_window is "$1") || return 0
+    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+    xdotool windowfocus --sync "$dialog" key --delay 0 ctrl+c
+    # The copy is: a rule, the caption, a rule, the text, a rule, the buttons, a rule.
+    dialogText=$(copied_text | tr -d '\r' | sed -n 4p)
+    xdotool windowfocus --sync "$dialog" key --delay 0 Return
+    wait_until_gone is "$1" || fail "the dialog did not close"
 }

@@ -72,48 +72,6 @@ registryPid=$!
 # Qt serves AT-SPI only when it sees a screen reader asking, unless told to always.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# click_at X Y: a left click at a point of the main window's client area.
-click_at() {
-    xdotool mousemove --window "$main" "$1" "$2" click --delay 0 1
-    sleep 0.1
-}
-
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-
-# copied_text: what the program has copied, waiting up to five seconds for it: a slow run (under
-# the sanitizers, on a busy machine) may take a while to answer the keys.
-copied_text() {
-    local text=""
-    for _ in $(seq 100); do
-        text=$(clipboard)
-        [ -n "$text" ] && break
-        sleep 0.05
-    done
-    echo "$text"
-}
-
-# read_dialog CAPTION: copies the open dialog's text (Ctrl+C) into $dialogText, then closes the
-# dialog with Enter.
-read_dialog() {
-    dialogText="(no dialog)"
-    local dialog
-    dialog=$(wait_for_window is "$1") || return 0
-    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
-    xdotool windowfocus --sync "$dialog" key --delay 0 ctrl+c
-    # The copy is: a rule, the caption, a rule, the text, a rule, the buttons, a rule.
-    dialogText=$(copied_text | tr -d '\r' | sed -n 4p)
-    xdotool windowfocus --sync "$dialog" key --delay 0 Return
-    wait_until_gone is "$1" || fail "the dialog did not close"
-}
-
-# read_box X Y: the whole text of the edit box at that point, through the clipboard.
-read_box() {
-    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
-    click_at "$1" "$2"
-    xdotool key --delay 0 ctrl+a ctrl+c
-    copied_text
-}
-
 "$program" >"$workdir/program.log" 2>&1 &
 programPid=$!
 
@@ -151,7 +109,7 @@ wrongCount=(382 219)
 
 # With the boxes empty and "+ TOPLA" checked: 0 + 0 against an empty answer.
 click_at "${checkButton[@]}"
-read_dialog "$title"
+read_message_box "$title"
 expect "empty exercise is wrong" "$dialogText" "CEVABINIZ:$wrong"
 expect "result of the empty exercise" "$(read_box "${resultBox[@]}")" "0"
 
@@ -162,7 +120,7 @@ click_at 97 130  # second keypad "3"
 click_at "${answerBox[@]}"
 xdotool type --delay 0 15
 click_at "${checkButton[@]}"
-read_dialog "$title"
+read_message_box "$title"
 expect "worked example is right" "$dialogText" "CEVABINIZ:15$right"
 expect "result box" "$(read_box "${resultBox[@]}")" "15"
 expect "right count" "$(read_box "${rightCount[@]}")" "1"
@@ -180,7 +138,7 @@ if wait_for_window is "$title" >/dev/null; then
     sleep 0.3
     kill -0 "$programPid" 2>/dev/null || fail "closing the window under the error box ended the program"
 fi
-read_dialog "$title"
+read_message_box "$title"
 expect "error box text" "$dialogText" "Division by zero."
 expect "result box after the error" "$(read_box "${resultBox[@]}")" "15"
 

@@ -64,16 +64,6 @@ box_ink() {
         }'
 }
 
-# box_text X Y: the whole text of the box at that point, through the clipboard.
-box_text() {
-    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
-    xdotool mousemove --window "$main" "$1" "$2" click --delay 0 1 key --delay 0 ctrl+a ctrl+c
-    for _ in $(seq 100); do
-        xclip -o -selection clipboard 2>/dev/null && return 0
-        sleep 0.05
-    done
-}
-
 for box in eCevap eSonuc; do
     read -r left top <<<"${boxAt[$box]}"
     for text in 1234567890 "ışiğüöçIİ"; do
@@ -111,7 +101,7 @@ for box in eCevap eSonuc; do
                 echo "ok: $box after \"$typed\": ink from column $first to $last"
             fi
         done
-        expect "$box holds what was typed" "$(box_text $((left + 30)) $((top + 25)))" "$text"
+        expect "$box holds what was typed" "$(read_box $((left + 30)) $((top + 25)))" "$text"
     done
 done
 if [ -n "$screenshot" ]; then
