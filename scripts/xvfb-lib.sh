@@ -45,13 +45,16 @@ start_xvfb() {
                 kill -0 "$xvfbPid" 2>/dev/null || break
                 sleep 0.05
             done
-            # Another run may have taken the number first; then our server has ended.
+            # Another run may have taken the number first; then our server has ended, or, when
+            # both started at the same moment, it is the display's lock that tells whose it is.
             sleep 0.1
-            if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfbPid" 2>/dev/null; then
+            if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfbPid" 2>/dev/null &&
+                [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" == "$xvfbPid" ]; then
                 export DISPLAY=":$n"
                 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
                 return 0
             fi
+            kill "$xvfbPid" 2>/dev/null || true
             xvfbPid=""
         fi
     done

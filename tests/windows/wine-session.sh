@@ -17,21 +17,10 @@ start)
         "$0" stop "$build" || true
     fi
     # The server outlives this script: it is stopped by the cleanup test.
-    first=60
-    while :; do
-        start_xvfb "$first" 99 "$build/wine-xvfb.log" || {
-            echo "no free display for Xvfb" >&2
-            exit 1
-        }
-        # Two sessions may start a server for the same free display at the same moment; the one
-        # whose server holds the display's lock has it, the other takes the next.
-        lock=/tmp/.X${DISPLAY#:}-lock
-        if [ -f "$lock" ] && [ "$(tr -d ' \n' <"$lock")" == "$xvfbPid" ]; then
-            break
-        fi
-        kill "$xvfbPid" 2>/dev/null || true
-        first=$((${DISPLAY#:} + 1))
-    done
+    start_xvfb 60 99 "$build/wine-xvfb.log" || {
+        echo "no free display for Xvfb" >&2
+        exit 1
+    }
     echo "$DISPLAY $xvfbPid" >"$build/wine-display"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         wineboot --init >"$build/wineboot.log" 2>&1
