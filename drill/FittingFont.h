@@ -13,16 +13,25 @@ namespace drill {
 inline constexpr int largestFontPixels = 35;
 inline constexpr int smallestFontPixels = 8;
 
-// The largest pixel height, from largestFontPixels down to smallestFontPixels, at which
-// `textWidth(text, pixels)` is at most `availableWidth`; smallestFontPixels when none is.
+// The largest pixel height, from `largestPixels` (at least smallestFontPixels) down to
+// smallestFontPixels, at which `textWidth(text, pixels)` is at most `availableWidth`;
+// smallestFontPixels when none is. A form scaled to the screen starts from its scaled size.
 template <typename TextWidth>
-int fittingFontPixels(std::u16string_view text, int availableWidth, TextWidth &&textWidth)
+int fittingFontPixelsFrom(int largestPixels, std::u16string_view text, int availableWidth,
+                          TextWidth &&textWidth)
 {
-    int pixels = largestFontPixels;
+    int pixels = largestPixels < smallestFontPixels ? smallestFontPixels : largestPixels;
     while (pixels > smallestFontPixels && textWidth(text, pixels) > availableWidth) {
         --pixels;
     }
     return pixels;
+}
+
+// The same from largestFontPixels.
+template <typename TextWidth>
+int fittingFontPixels(std::u16string_view text, int availableWidth, TextWidth &&textWidth)
+{
+    return fittingFontPixelsFrom(largestFontPixels, text, availableWidth, textWidth);
 }
 
 } // namespace drill

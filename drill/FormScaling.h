@@ -6,10 +6,7 @@
 // How a form laid out in pixels at 96 pixels per inch grows on a screen of another resolution.
 // The front-end measures; this only computes, so that the rule is the same wherever it is used.
 
-#include "FittingFont.h"
-
 #include <cstdint>
-#include <string_view>
 
 namespace drill {
 
@@ -57,19 +54,6 @@ constexpr FormScale formScale(int pixelsPerInch, int measuredTextHeight)
         return {};
     }
     return {measuredTextHeight};
-}
-
-// The fitting font of a large box whose own font the scale made `largestPixels` high: the
-// largest whole pixel size from there down to smallestFontPixels at which the text fits.
-template <typename TextWidth>
-int fittingFontPixelsFrom(int largestPixels, std::u16string_view text, int availableWidth,
-                          TextWidth &&textWidth)
-{
-    int pixels = largestPixels < smallestFontPixels ? smallestFontPixels : largestPixels;
-    while (pixels > smallestFontPixels && textWidth(text, pixels) > availableWidth) {
-        --pixels;
-    }
-    return pixels;
 }
 
 } // namespace drill

@@ -8,7 +8,7 @@
 #include "WindowsError.h"
 #include "WindowsText.h"
 
-#include "drill/FormScaling.h"
+#include "drill/FittingFont.h"
 
 #include <algorithm>
 #include <string>

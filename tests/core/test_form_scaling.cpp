@@ -6,6 +6,7 @@
 
 #include "U16Printing.h"
 
+#include "drill/FittingFont.h"
 #include "drill/FormScaling.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 
 #include "WindowsText.h"
 
+#include "drill/FittingFont.h"
 #include "drill/FormScaling.h"
 #include "form/MainFormTable.h"
 
