@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
+#include "GdiHandles.h"
 #include "WindowsText.h"
 
 #include "drill/Errors.h"
@@ -333,6 +334,23 @@ void setText(HWND window, std::u16string_view text)
 {
     const std::u16string terminated(text);
     SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(terminated.c_str()));
+}
+
+std::u16string faceOf(HFONT font)
+{
+    WindowDC dc(nullptr);
+    SelectedObject selected(dc.get(), font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc.get(), LF_FACESIZE, face);
+    return std::u16string(reinterpret_cast<const char16_t *>(face));
+}
+
+RECT placeInParent(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT *>(&rect), 2);
+    return rect;
 }
 
 bool isChecked(HWND window)

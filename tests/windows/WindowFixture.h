@@ -88,6 +88,10 @@ void settleInput();
 std::u16string textOf(HWND window);
 void setText(HWND window, std::u16string_view text);
 bool isChecked(HWND window);
+// The face name of a font as the system chose it.
+std::u16string faceOf(HFONT font);
+// The rectangle of a window in its parent's client coordinates.
+RECT placeInParent(HWND window);
 
 class WindowTest : public ::testing::Test {
 protected:

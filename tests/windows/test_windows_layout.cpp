@@ -52,15 +52,6 @@ std::u16string expectedClass(Kind kind)
     return u"";
 }
 
-// The rectangle of a window in its parent's client coordinates.
-RECT placeInParent(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT *>(&rect), 2);
-    return rect;
-}
-
 COLORREF expectedColour(form::Colour colour)
 {
     const int index = form::systemColourIndex(colour);
@@ -78,15 +69,6 @@ form::Colour backgroundOf(const form::Control &control)
         row = form::find(row->parent);
     }
     return row ? row->colour : form::formColour;
-}
-
-std::u16string faceOf(HFONT font)
-{
-    WindowDC dc(nullptr);
-    SelectedObject selected(dc.get(), font);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc.get(), LF_FACESIZE, face);
-    return std::u16string(reinterpret_cast<const char16_t *>(face));
 }
 
 int textWidth(HWND edit)

@@ -64,23 +64,6 @@ int fontHeightOf(HWND window)
     return -logFont.lfHeight;
 }
 
-std::u16string faceOf(HFONT font)
-{
-    WindowDC dc(nullptr);
-    SelectedObject selected(dc.get(), font);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc.get(), LF_FACESIZE, face);
-    return std::u16string(reinterpret_cast<const char16_t *>(face));
-}
-
-RECT placeInParent(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT *>(&rect), 2);
-    return rect;
-}
-
 bool hasOwnFont(const form::Control &control)
 {
     return control.font.pixelHeight != form::windowFont.pixelHeight ||
