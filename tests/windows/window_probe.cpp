@@ -196,6 +196,13 @@ HWND findControl(HWND main, std::string_view name)
     return nullptr;
 }
 
+// The control NAME of the main window, or nullptr when either is not there.
+HWND findMainControl(std::string_view name)
+{
+    const HWND main = mainWindow();
+    return main ? findControl(main, name) : nullptr;
+}
+
 void printPoint(POINT point)
 {
     print(std::to_wstring(point.x) + L" " + std::to_wstring(point.y));
@@ -217,8 +224,7 @@ int showMain()
 
 int showCentre(std::string_view name)
 {
-    const HWND main = mainWindow();
-    const HWND control = main ? findControl(main, name) : nullptr;
+    const HWND control = findMainControl(name);
     if (!control) {
         return 1;
     }
@@ -230,8 +236,7 @@ int showCentre(std::string_view name)
 
 int showText(std::string_view name)
 {
-    const HWND main = mainWindow();
-    const HWND control = main ? findControl(main, name) : nullptr;
+    const HWND control = findMainControl(name);
     if (!control) {
         return 1;
     }
@@ -243,8 +248,7 @@ int showText(std::string_view name)
 // "inside", or how many pixels of it are cut off.
 int showFirstCharacter(std::string_view name)
 {
-    const HWND main = mainWindow();
-    const HWND control = main ? findControl(main, name) : nullptr;
+    const HWND control = findMainControl(name);
     if (!control) {
         return 1;
     }
@@ -257,8 +261,7 @@ int showFirstCharacter(std::string_view name)
 
 int showHeard(std::string_view name)
 {
-    const HWND main = mainWindow();
-    const HWND control = main ? findControl(main, name) : nullptr;
+    const HWND control = findMainControl(name);
     if (!control) {
         return 1;
     }
