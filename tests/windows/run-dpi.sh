@@ -13,21 +13,10 @@ program=$2
 session=$3
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/windows/own-wine-session.sh
+source "$here/own-wine-session.sh"
 
-mkdir -p "$session"
-stop_session() {
-    if [ -n "${programPid:-}" ]; then kill "$programPid" 2>/dev/null || true; fi
-    bash "$here/wine-session.sh" stop "$session" || true
-}
-trap stop_session EXIT
-bash "$here/wine-session.sh" start "$session" >"$session/session.log" 2>&1 || {
-    cat "$session/session.log"
-    echo "FAIL: no Wine session could be started"
-    exit 1
-}
-read -r display _ <"$session/wine-display"
-export DISPLAY=$display WINEPREFIX=$session/wine-prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+start_own_wine_session "$session"
 
 status=0
 for dpi in "$@"; do

@@ -27,22 +27,11 @@ done
 
 # shellcheck source=scripts/xvfb-lib.sh
 source "$here/../../scripts/xvfb-lib.sh"
-mkdir -p "$session"
+# shellcheck source=tests/windows/own-wine-session.sh
+source "$here/own-wine-session.sh"
 # The Wine programs talk UTF-8 with us whatever the caller's locale.
 export LC_ALL=C.UTF-8
-stop_session() {
-    if [ -n "${programPid:-}" ]; then kill "$programPid" 2>/dev/null || true; fi
-    bash "$here/wine-session.sh" stop "$session" || true
-}
-trap stop_session EXIT
-bash "$here/wine-session.sh" start "$session" >"$session/session.log" 2>&1 || {
-    cat "$session/session.log"
-    echo "FAIL: no Wine session could be started"
-    exit 1
-}
-read -r display _ <"$session/wine-display"
-export DISPLAY=$display WINEPREFIX=$session/wine-prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+start_own_wine_session "$session"
 # Before the program starts: Wine reads the keyboard's layout when a process starts.
 setxkbmap tr
 
