@@ -125,13 +125,20 @@ async function stopBrowser(browser) {
 
 const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Accepted: Firefox reports its own load of the tab's icon, when the next page load cuts it short
+// inside the service worker, as the worker's error (seen once in many runs). The browser made
+// that request, not the page; only this message for only that file is let through.
+const FAVICON_CUT_SHORT = new RegExp(
+    '^Error: Failed to load \u2018[^\u2019]*/torvi4islem-32\\.png\u2019\\. ' +
+    'A ServiceWorker intercepted the request and encountered an unexpected error\\.$');
+
 // The drill page in one browser tab.
 class Page {
   constructor(tab) {
     this.tab = tab;
     this.errors = [];
     tab.on('console', (message) => {
-      if (message.type() === 'error') {
+      if (message.type() === 'error' && !FAVICON_CUT_SHORT.test(message.text())) {
         this.errors.push(message.text());
       }
     });
