@@ -40,6 +40,8 @@ windowsTestPackages=(
     "${windowsPackagePackages[@]}" unzip locales xvfb xdotool
     # The end-to-end run: the mouse and keys from xdotool on a Turkish keyboard (setxkbmap).
     x11-xkb-utils xkb-data
+    # The manifests read back out of the executables.
+    python3 python3-pefile
 )
 # The core in WebAssembly; emcc's optimizer needs acorn.
 webPackages=(

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows executable from outside: of the Windows it was built for (FORMAT, objdump's
-# pei-x86-64 or pei-i386), graphical subsystem, only Windows' own DLLs imported, no manifest, the
-# icon group MAINICON and the version record in it, at most 1 MiB.
+# pei-x86-64 or pei-i386), graphical subsystem, only Windows' own DLLs imported, the icon group
+# MAINICON and the version record in it, at most 1 MiB. Its manifest is check-manifest.py's.
 #   check-exe.sh EXE OBJDUMP FORMAT
 set -euo pipefail
 exe=$1
@@ -41,9 +41,6 @@ utf16() { printf '%s' "$1" | iconv -f ascii -t utf-16le | od -An -tx1 | tr -d ' 
 grep -q "$(utf16 MAINICON)" <<<"$resources" || fail "no resource named MAINICON"
 grep -q "$(utf16 VS_VERSION_INFO)" <<<"$resources" || fail "no version record"
 grep -q "$(utf16 041F04E6)" <<<"$resources" || fail "no Turkish string block in the version record"
-if grep -qi "<assembly" "$exe"; then
-    fail "a manifest is embedded"
-fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -19,6 +19,8 @@ Unicode true
 Target x86-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
+# Its window crisp at the screen's resolution, not stretched as a bitmap, as the program's own.
+ManifestDPIAware true
 
 !include MUI2.nsh
 !include FileFunc.nsh
