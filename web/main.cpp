@@ -5,6 +5,7 @@
 // application's guard, so that no C++ exception reaches JavaScript.
 
 #include "TApplication.h"
+#include "TableForm.h"
 #include "UnitMain.h"
 
 #include "form/MainFormTable.h"
@@ -66,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE void torviWarmUp()
     if (MForm != nullptr) {
         // Nothing the warm-up meets is the user's to hear of.
         try {
-            MForm->warmUp();
+            MForm->warmUp(Application.Title);
         } catch (...) {
         }
     }
