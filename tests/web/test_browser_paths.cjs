@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's main paths in the browser TORVI_BROWSER names (Firefox by default): the worked
-// example with the keypads, right and wrong answers, the division by zero, Tab and Enter, both
-// dialogs closed by Enter and by Esc, an answer that looks like markup, and every control where
-// the form table puts it, within what another browser's font metrics may move it.
+// example with the keypads, the WebAssembly unpacked by the page's own decoder, right and wrong
+// answers, the division by zero, Tab and Enter, both dialogs closed by Enter and by Esc, an
+// answer that looks like markup, and every control where the form table puts it, within what
+// another browser's font metrics may move it.
 
 'use strict';
 
@@ -80,6 +81,12 @@ describe(`the page in ${BROWSER}`, {timeout: 300000}, () => {
     assert.equal(await page.text('eYanlis'), '0');
     assert.equal(await page.text('eCevap'), '15');
     assert.equal(await page.focusedName(), 'bDogruMu');
+  });
+
+  test('the page\'s own decoder unpacks its WebAssembly, not the loader\'s', async () => {
+    const [way, native] = await page.script(
+        () => [Module.torviDecoder, typeof Uint8Array.fromBase64 === 'function']);
+    assert.equal(way, native ? 'fromBase64' : 'atob');
   });
 
   test('right and wrong answers', async (t) => {

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The page as files: opened straight from disk, served and then offline through its service
-worker, with its manifest; the fitting font of the large boxes; and an error of a handler bound
-to the wrong kind of sender, shown in the error box with the page going on."""
+worker, with its manifest; its WebAssembly unpacked by its own decoder; the fitting font of the
+large boxes; and an error of a handler bound to the wrong kind of sender, shown in the error box
+with the page going on."""
 
 import json
 import pathlib
@@ -42,6 +43,36 @@ class FromDiskTest(unittest.TestCase):
             self.assertEqual(errors, [])
         finally:
             stop_browser(driver)
+
+
+class EmbeddedWebAssemblyTest(PageTest):
+    """The page's own base64 decoder unpacks the WebAssembly, where the browser has its one-call
+    decoder and where it has not; the loader calls it by a name that is no promise of
+    emscripten's, and its own would otherwise run unseen."""
+
+    def test_the_pages_decoder_unpacks_the_webassembly(self):
+        native = self.page.script("return typeof Uint8Array.fromBase64 === 'function'")
+        rows = [
+            # what the page's script meets first, the way the decoder takes
+            ("", "fromBase64" if native else "atob"),
+            ("delete Uint8Array.fromBase64;", "atob"),
+        ]
+        for before, way in rows:
+            with self.subTest(before=before or "the browser as it is"):
+                added = None
+                if before:
+                    added = self.driver.execute_cdp_cmd(
+                        "Page.addScriptToEvaluateOnNewDocument", {"source": before})
+                try:
+                    self.page.open(self.server.url)
+                    self.assertEqual(self.page.script("return Module.torviDecoder"), way)
+                    # The program it unpacked runs.
+                    self.page.click("b1")
+                    self.assertEqual(self.page.text("eSayi1"), "1")
+                finally:
+                    if added:
+                        self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                                    added)
 
 
 class OfflineTest(unittest.TestCase):
