@@ -3,8 +3,8 @@
 #include "Containers.h"
 
 #include "Accessibility.h"
+#include "ExceptionHandler.h"
 #include "GdiHandles.h"
-#include "TApplication.h"
 #include "WindowClass.h"
 
 #include <string>
@@ -148,7 +148,7 @@ LRESULT CALLBACK containerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     try {
         return containerMessage(look, window, message, wParam, lParam);
     } catch (...) {
-        Application.ShowException(std::current_exception());
+        handleException(std::current_exception());
         return 0;
     }
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageDialog.h"
 
+#include "ExceptionHandler.h"
 #include "GdiHandles.h"
-#include "TApplication.h"
 #include "WindowClass.h"
 #include "WindowsError.h"
 #include "WindowsText.h"
@@ -56,7 +56,7 @@ LRESULT CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         }
         return DefWindowProcW(window, message, wParam, lParam);
     } catch (...) {
-        Application.ShowException(std::current_exception());
+        handleException(std::current_exception());
         return 0;
     }
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TApplication.h"
 
+#include "Desktop.h"
+#include "ExceptionHandler.h"
 #include "MessageDialog.h"
 #include "WindowsText.h"
 
@@ -35,14 +37,18 @@ std::u16string errorMessage(std::exception_ptr error)
     }
 }
 
-POINT centredOnDesktop(int width, int height) noexcept
+TApplication::TApplication() noexcept
 {
-    // The virtual desktop: the rectangle of all monitors, taskbar included.
-    const int desktopLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int desktopTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int x = GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2 + desktopLeft - width / 2;
-    const int y = GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2 + desktopTop - height / 2;
-    return {x < desktopLeft ? desktopLeft : x, y < desktopTop ? desktopTop : y};
+    setExceptionHandler(
+        [](void *application, std::exception_ptr error) noexcept {
+            static_cast<TApplication *>(application)->ShowException(error);
+        },
+        this);
+}
+
+TApplication::~TApplication()
+{
+    setExceptionHandler(nullptr, nullptr);
 }
 
 int TApplication::Run(int nCmdShow)
@@ -139,15 +145,15 @@ void TApplication::shutdown() noexcept
     mainForm_.reset();
 }
 
-void TApplication::endSession() noexcept
+void TApplication::sessionEnded() noexcept
 {
     shutdown();
     std::exit(0);
 }
 
-void TApplication::mainFormDestroyed(const TForm *form) noexcept
+void TApplication::formDestroyed(const TForm &form) noexcept
 {
-    if (form == mainForm_.get()) {
+    if (&form == mainForm_.get()) {
         PostQuitMessage(0);
     }
 }

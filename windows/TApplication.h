@@ -3,8 +3,10 @@
 #pragma once
 
 // The application object: the title, the one main window, the event loop with the keyboard
-// handling of the forms, the verdict dialog and the error box.
+// handling of the forms, the verdict dialog and the error box. It lives above the forms: it
+// creates them and hands each itself as its ApplicationServices, and no form knows it.
 
+#include "ApplicationServices.h"
 #include "TForm.h"
 
 #include <windows.h>
@@ -15,8 +17,14 @@
 #include <string_view>
 #include <vector>
 
-class TApplication {
+class TApplication : public ApplicationServices {
 public:
+    // Installs the error box as the handler of what escapes a window procedure.
+    TApplication() noexcept;
+    ~TApplication() override;
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
     // Nothing of this program needs initialising; kept as the main block's first step.
     void Initialize() noexcept {}
 
@@ -29,7 +37,7 @@ public:
     // Creates a form; the first one created becomes the main window. It stays hidden.
     template <typename Form> void CreateForm(Form *&reference)
     {
-        auto form = std::make_unique<Form>();
+        auto form = std::make_unique<Form>(*this);
         reference = form.get();
         if (!mainForm_) {
             mainForm_ = std::move(form);
@@ -54,8 +62,10 @@ public:
     // Handles every waiting message; false when the quit message came (it is posted again).
     bool ProcessMessages();
 
+    bool mainFormOnTaskBar() const noexcept override { return MainFormOnTaskBar; }
+
     // The verdict dialog: modal, captioned with the title; returns once the user has closed it.
-    void ShowMessage(std::u16string_view text);
+    void ShowMessage(std::u16string_view text) override;
 
     // The error box for an error that escaped a handler; the event loop goes on afterwards.
     void ShowException(std::exception_ptr error) noexcept;
@@ -64,10 +74,10 @@ public:
     void shutdown() noexcept;
 
     // Log-off or shut-down of Windows: the shutdown at once, then exit code 0.
-    [[noreturn]] void endSession() noexcept;
+    [[noreturn]] void sessionEnded() noexcept override;
 
     // The main window was destroyed (closed): the event loop ends.
-    void mainFormDestroyed(const TForm *form) noexcept;
+    void formDestroyed(const TForm &form) noexcept override;
 
 private:
     std::unique_ptr<TForm> mainForm_;
@@ -80,9 +90,6 @@ extern TApplication Application;
 // (before the event loop, say) is shown in a box captioned "Application Error" and gives the
 // exit code 1; otherwise the exit code is 0.
 int runMainBlock(void (*mainBlock)(int nCmdShow), int nCmdShow) noexcept;
-
-// The top left corner of a window frame of that size centred on the virtual desktop, kept on it.
-POINT centredOnDesktop(int width, int height) noexcept;
 
 // The text of any error, as the error box shows its message (without the ".").
 std::u16string errorMessage(std::exception_ptr error);

@@ -1,58 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Torvi maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window and its controls created from the table, scaled to the screen, and the messages
+// handed to the focus rules (TableFormFocus.cpp), the look (TableFormLook.cpp) and the unit's
+// handlers.
 #include "TableForm.h"
 
 #include "Containers.h"
-#include "TApplication.h"
+#include "Desktop.h"
+#include "ExceptionHandler.h"
 #include "WindowClass.h"
 #include "WindowsError.h"
 #include "WindowsText.h"
 
-#include "drill/FittingFont.h"
-
 #include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
-using form::Colour;
 using form::Kind;
 
 // The window class of a form, named after the table's form class.
 constexpr wchar_t formClass[] = L"TMForm";
-
-COLORREF colourRef(Colour colour)
-{
-    const int system = form::systemColourIndex(colour);
-    if (system >= 0) {
-        return GetSysColor(system);
-    }
-    const std::uint32_t rgb = form::classicRgb(colour);
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-bool canTakeFocus(HWND window)
-{
-    return IsWindowVisible(window) && IsWindowEnabled(window);
-}
-
-bool hasTabStop(HWND window)
-{
-    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP) != 0;
-}
-
-void setTabStop(HWND window, bool on)
-{
-    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    SetWindowLongPtrW(window, GWL_STYLE,
-                      on ? (style | WS_TABSTOP) : (style & ~LONG_PTR(WS_TABSTOP)));
-}
-
-bool isChecked(HWND radio)
-{
-    return SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
 
 // A label sizes itself to its caption, as the class library's labels do: the table holds those
 // sizes for Windows' Tahoma, and another Tahoma (Wine's) would clip the caption. Measured before
@@ -96,7 +64,7 @@ bool hasOwnFont(const form::Control &control)
 
 } // namespace
 
-TTableForm::TTableForm()
+TTableForm::TTableForm(ApplicationServices &application) : application_(application)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     registerContainerClasses(instance);
@@ -113,7 +81,8 @@ TTableForm::TTableForm()
 
     // A tool-window frame, fixed in size, with the close box alone; on the taskbar all the same.
     const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_TOOLWINDOW | (Application.MainFormOnTaskBar ? WS_EX_APPWINDOW : 0);
+    const DWORD exStyle =
+        WS_EX_TOOLWINDOW | (application_.mainFormOnTaskBar() ? WS_EX_APPWINDOW : 0);
     RECT frame{0, 0, scale_(form::clientWidth), scale_(form::clientHeight)};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     const std::u16string caption(form::formCaption);
@@ -234,7 +203,7 @@ LRESULT CALLBACK TTableForm::windowProc(HWND window, UINT message, WPARAM wParam
         }
         return self->handleMessage(message, wParam, lParam);
     } catch (...) {
-        Application.ShowException(std::current_exception());
+        handleException(std::current_exception());
         return 0;
     }
 }
@@ -252,17 +221,14 @@ LRESULT TTableForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         onActivate(wParam);
         return 0;
     case WM_SETFOCUS:
-        // The window itself never keeps the focus: it goes to its control.
-        if (lastFocus_ && IsWindow(lastFocus_)) {
-            SetFocus(lastFocus_);
-        }
+        onSetFocus();
         return 0;
     case WM_SYSCOLORCHANGE:
         onSysColorChange();
         return 0;
     case WM_ENDSESSION:
         if (wParam) {
-            Application.endSession();
+            application_.sessionEnded();
         }
         return 0;
     case WM_DESTROY:
@@ -281,7 +247,7 @@ LRESULT TTableForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TTableForm::onDestroy() noexcept
 {
-    Application.mainFormDestroyed(this);
+    application_.formDestroyed(*this);
 }
 
 LRESULT TTableForm::onCommand(WPARAM wParam, LPARAM lParam)
@@ -296,11 +262,7 @@ LRESULT TTableForm::onCommand(WPARAM wParam, LPARAM lParam)
     const int code = HIWORD(wParam);
     if (control.kind == Kind::edit) {
         if (code == EN_SETFOCUS) {
-            // Focus by the keyboard selects the whole text, so that typing replaces it.
-            if (GetKeyState(VK_LBUTTON) >= 0) {
-                SendMessageW(window, EM_SETSEL, 0, -1);
-            }
-            lastFocus_ = window;
+            onEditFocused(window);
         } else if (code == EN_CHANGE && control.font.pixelHeight == form::largeFont.pixelHeight) {
             fitLargeFont(window);
         }
@@ -323,259 +285,8 @@ int TTableForm::rowOf(HWND window) const noexcept
     return found == handles_.end() || !window ? -1 : int(found - handles_.begin());
 }
 
-form::Colour TTableForm::backgroundOf(int row) const noexcept
-{
-    while (row >= 0 && form::controls[std::size_t(row)].colour == Colour::parent) {
-        const std::size_t parent = form::indexOf(form::controls[std::size_t(row)].parent);
-        row = parent < form::controls.size() ? int(parent) : -1;
-    }
-    return row < 0 ? form::formColour : form::controls[std::size_t(row)].colour;
-}
-
-LRESULT TTableForm::onCtlColor(HDC dc, HWND control)
-{
-    const int row = rowOf(control);
-    if (row < 0) {
-        return reinterpret_cast<LRESULT>(brush(form::formColour));
-    }
-    const Colour background = backgroundOf(row);
-    SetTextColor(dc, colourRef(form::controls[std::size_t(row)].font.colour));
-    SetBkColor(dc, colourRef(background));
-    return reinterpret_cast<LRESULT>(brush(background));
-}
-
-void TTableForm::rebuildBrushes()
-{
-    for (std::size_t colour = 0; colour < brushes_.size(); ++colour) {
-        brushes_[colour].reset(CreateSolidBrush(colourRef(Colour(colour))));
-    }
-}
-
-HBRUSH TTableForm::brush(Colour colour) const noexcept
-{
-    return brushes_[std::size_t(colour)].get();
-}
-
-void TTableForm::onSysColorChange()
-{
-    rebuildBrushes();
-    RedrawWindow(handle_, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-}
-
-void TTableForm::onActivate(WPARAM wParam)
-{
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (focus && IsChild(handle_, focus)) {
-            lastFocus_ = focus;
-        }
-        return;
-    }
-    if (HIWORD(wParam)) { // minimised
-        return;
-    }
-    // The first activation focuses the first tab stop; later ones give the focus back.
-    if (!lastFocus_ || !IsWindow(lastFocus_)) {
-        lastFocus_ = firstTabStop();
-    }
-    focusControl(lastFocus_);
-}
-
-void TTableForm::rememberFocus(HWND control) noexcept
-{
-    if (control && IsChild(handle_, control)) {
-        lastFocus_ = control;
-    }
-}
-
-void TTableForm::focusControl(HWND control)
-{
-    SetFocus(control);
-    lastFocus_ = control;
-}
-
-void TTableForm::selectRadio(HWND radio)
-{
-    if (isChecked(radio)) {
-        return;
-    }
-    SendMessageW(radio, BM_SETCHECK, BST_CHECKED, 0);
-    setTabStop(radio, true);
-    const HWND parent = GetParent(radio);
-    for (std::size_t row = 0; row < form::controls.size(); ++row) {
-        const HWND other = handles_[row];
-        if (form::controls[row].kind == Kind::radioButton && other != radio &&
-            GetParent(other) == parent) {
-            SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
-            setTabStop(other, false);
-        }
-    }
-}
-
-bool TTableForm::onKeyDown(const MSG &message)
-{
-    if (message.message != WM_KEYDOWN) {
-        return false;
-    }
-    const HWND target = message.hwnd;
-    const int row = rowOf(target);
-    const Kind kind = row >= 0 ? form::controls[std::size_t(row)].kind : Kind::panel;
-    const bool pushButton = row >= 0 && kind == Kind::button;
-    switch (message.wParam) {
-    case VK_TAB:
-        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
-            return false;
-        }
-        focusNextTabStop(target, GetKeyState(VK_SHIFT) >= 0);
-        return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        if (pushButton || kind == Kind::radioButton) {
-            focusSibling(target, message.wParam == VK_RIGHT || message.wParam == VK_DOWN);
-            return true;
-        }
-        return false;
-    case VK_RETURN:
-        // Enter clicks the focused push button, and nothing anywhere else.
-        if (pushButton) {
-            clickButton(target);
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-HWND TTableForm::firstTabStop() const noexcept
-{
-    for (const std::size_t row : form::tabSequence) {
-        if (form::controls[row].tabStop) {
-            return handles_[row];
-        }
-    }
-    return nullptr;
-}
-
-void TTableForm::focusNextTabStop(HWND from, bool forward)
-{
-    const auto &sequence = form::tabSequence;
-    const int count = int(sequence.size());
-    const auto found = std::find(sequence.begin(), sequence.end(), std::size_t(rowOf(from)));
-    int position = found == sequence.end() ? (forward ? -1 : count) : int(found - sequence.begin());
-    for (int step = 0; step < count; ++step) {
-        position = (position + (forward ? 1 : count - 1)) % count;
-        const HWND candidate = handles_[sequence[std::size_t(position)]];
-        if (hasTabStop(candidate) && canTakeFocus(candidate)) {
-            focusControl(candidate);
-            return;
-        }
-    }
-}
-
-void TTableForm::focusSibling(HWND from, bool forward)
-{
-    const HWND parent = GetParent(from);
-    std::vector<HWND> siblings;
-    for (const std::size_t row : form::tabSequence) {
-        const HWND window = handles_[row];
-        if (GetParent(window) == parent) {
-            siblings.push_back(window);
-        }
-    }
-    const int count = int(siblings.size());
-    int position = int(std::find(siblings.begin(), siblings.end(), from) - siblings.begin());
-    for (int step = 0; step < count; ++step) {
-        position = (position + (forward ? 1 : count - 1)) % count;
-        const HWND candidate = siblings[std::size_t(position)];
-        if (canTakeFocus(candidate)) {
-            focusControl(candidate);
-            if (form::controls[std::size_t(rowOf(candidate))].kind == Kind::radioButton) {
-                selectRadio(candidate);
-            }
-            return;
-        }
-    }
-}
-
-void TTableForm::clickButton(HWND button)
-{
-    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
-}
-
 HWND TTableForm::control(std::string_view name) const noexcept
 {
     const std::size_t row = form::indexOf(name);
     return row < handles_.size() ? handles_[row] : nullptr;
-}
-
-HFONT TTableForm::tahoma(int pixels)
-{
-    UniqueFont &font = fonts_[pixels];
-    if (!font) {
-        font = createTahoma(pixels);
-    }
-    return font.get();
-}
-
-int TTableForm::largeFontPixels(HWND edit) const noexcept
-{
-    const int row = rowOf(edit);
-    return row < 0 ? 0 : fontPixels_[std::size_t(row)];
-}
-
-void TTableForm::fitLargeFont(HWND edit)
-{
-    const int row = rowOf(edit);
-    if (row < 0) {
-        return;
-    }
-    const std::u16string text = windowText(edit);
-    RECT area{};
-    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    WindowDC dc(edit);
-    const int pixels = drill::fittingFontPixelsFrom(
-        scale_(form::controls[std::size_t(row)].font.pixelHeight), text,
-        int(area.right - area.left), [&](std::u16string_view shown, int size) {
-            SelectedObject font(dc.get(), tahoma(size));
-            SIZE extent{};
-            GetTextExtentPoint32W(dc.get(), wide(shown), int(shown.size()), &extent);
-            return int(extent.cx);
-        });
-    if (fontPixels_[std::size_t(row)] != pixels) {
-        fontPixels_[std::size_t(row)] = pixels;
-        setLargeFont(edit, pixels);
-    }
-}
-
-void TTableForm::setLargeFont(HWND edit, int pixels)
-{
-    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(tahoma(pixels)), TRUE);
-    setLargeMargins(edit);
-    scrollWholeTextIntoView(edit);
-}
-
-void TTableForm::scrollWholeTextIntoView(HWND edit)
-{
-    // A box keeps the scroll position it had in the larger font, which cuts the first letters
-    // of a text that now fits: scrolled to its start, then back to the caret, the whole text is
-    // in view, right-aligned, and the selection as it was.
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    SendMessageW(edit, EM_SETSEL, 0, 0);
-    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-    SendMessageW(edit, EM_SETSEL, start, end);
-    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-}
-
-void TTableForm::setLargeMargins(HWND edit)
-{
-    // Windows derives an edit box's margins from its font; fixed ones keep the text area, which
-    // the fitting measures against, the same at every size.
-    SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
 }

@@ -4,11 +4,13 @@
 
 // What the class library does for a form, here for the one table of form/: the window and its
 // 44 controls created from the rows, scaled to the screen's resolution, each edit box after its
-// label in z-order for the screen readers, their colours and fonts, the focus and the keys that
-// move it, the fitting font of the large boxes, and a push button's click turned into a call of
-// the handler the table binds. The unit's form derives from it and holds the fields and
-// handlers.
+// label in z-order for the screen readers, and a push button's click turned into a call of the
+// handler the table binds (TableForm.cpp); the focus and the keys that move it
+// (TableFormFocus.cpp); the colours, the fonts and the fitting font of the large boxes
+// (TableFormLook.cpp). The unit's form derives from it and holds the fields and handlers. What
+// the form needs of the application object above it comes through ApplicationServices.
 
+#include "ApplicationServices.h"
 #include "GdiHandles.h"
 #include "TForm.h"
 
@@ -41,28 +43,27 @@ public:
 
 protected:
     // Creates the window, hidden, with its controls.
-    TTableForm();
+    explicit TTableForm(ApplicationServices &application);
 
     // A click on a push button that the table binds to `handler`.
     virtual void dispatchClick(form::Handler handler, HWND Sender) = 0;
 
+    ApplicationServices &application_;
+
 private:
+    // The window and its controls from the table, and the messages handed out (TableForm.cpp).
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
     void createControls(HDC screen);
     LRESULT onCommand(WPARAM wParam, LPARAM lParam);
-    LRESULT onCtlColor(HDC dc, HWND control);
-    void onActivate(WPARAM wParam);
-    void onSysColorChange();
     void onDestroy() noexcept;
-
     // The row of form::controls of one of our controls, or -1.
     int rowOf(HWND window) const noexcept;
-    form::Colour backgroundOf(int row) const noexcept;
-    void rebuildBrushes();
-    HBRUSH brush(form::Colour colour) const noexcept;
 
+    // The focus and the keys that move it (TableFormFocus.cpp).
+    void onActivate(WPARAM wParam);
+    void onSetFocus();
+    void onEditFocused(HWND edit);
     void selectRadio(HWND radio);
     HWND firstTabStop() const noexcept;
     void focusNextTabStop(HWND from, bool forward);
@@ -70,6 +71,12 @@ private:
     void clickButton(HWND button);
     void focusControl(HWND control);
 
+    // The colours and the fonts (TableFormLook.cpp).
+    LRESULT onCtlColor(HDC dc, HWND control);
+    void onSysColorChange();
+    form::Colour backgroundOf(int row) const noexcept;
+    void rebuildBrushes();
+    HBRUSH brush(form::Colour colour) const noexcept;
     // Tahoma at that pixel height, made once.
     HFONT tahoma(int pixels);
     void fitLargeFont(HWND edit);

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitMain.h"
 
-#include "TApplication.h"
 #include "WindowsText.h"
 
 #include "drill/Calculation.h"
@@ -108,7 +107,7 @@ void appendFirstCharacter(HWND Sender, HWND box)
 
 } // namespace
 
-TMForm::TMForm()
+TMForm::TMForm(ApplicationServices &application) : TTableForm(application)
 {
     for (const auto &[name, field] : fieldsByName) {
         this->*field = control(name);
@@ -161,7 +160,7 @@ void TMForm::bDogruMuClick(HWND)
     const std::u16string answer = windowText(eCevap);
     const std::u16string shownResult = windowText(eSonuc);
     const drill::Verdict verdict = drill::judgeAnswer(answer, shownResult);
-    Application.ShowMessage(drill::verdictMessage(windowText(eCevap), verdict));
+    application_.ShowMessage(drill::verdictMessage(windowText(eCevap), verdict));
     drill::countVerdict(drillState, verdict);
     setWindowTextIfChanged(eDogru, drill::intToStr(drillState.DogruSayisi));
     setWindowTextIfChanged(eYanlis, drill::intToStr(drillState.YanlisSayisi));

@@ -7,7 +7,8 @@
 // reaches dispatchClick, which calls the handler that the table binds; the handlers read the
 // controls' texts, hand them to the window-free drill core, and write texts back. An error a
 // handler raises stops at the window procedure's guard and goes to the application object,
-// which shows it.
+// which shows it. The application object creates the form and hands it the services it needs
+// (ApplicationServices.h); the form does not know the application object.
 
 #include "TableForm.h"
 
@@ -21,7 +22,7 @@
 class TMForm : public TTableForm {
 public:
     // Creates the window, hidden, with its 44 controls.
-    TMForm();
+    explicit TMForm(ApplicationServices &application);
     ~TMForm() override;
 
     // The expected result of the exercise on view, recorded in the drill state.
