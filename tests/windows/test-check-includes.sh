@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Torvi maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The include check itself, on small trees of its own: a tree whose includes run one way
+# passes; a circle through two sources, a header that includes its includer, and a form that
+# includes the application object each fail, named.
+#   test-check-includes.sh CHECK_INCLUDES
+set -euo pipefail
+
+check=$1
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+
+# The first fault ends the test.
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# file TREE NAME INCLUDED...: a file that includes each named header of the tree.
+file() {
+    local tree=$1 name=$2
+    shift 2
+    mkdir -p "$workdir/$tree"
+    {
+        echo '#pragma once'
+        echo '#include <windows.h>'
+        echo '#include "drill/Errors.h"'
+        for header in "$@"; do
+            echo "#include \"$header\""
+        done
+    } >"$workdir/$tree/$name"
+}
+
+# The shape of the front-end: the main block above the application object and the unit, the
+# unit above the form, everything above the helpers.
+one_way() {
+    local tree=$1
+    file "$tree" Helper.h
+    file "$tree" Helper.cpp Helper.h
+    file "$tree" TForm.h
+    file "$tree" TApplication.h TForm.h
+    file "$tree" TApplication.cpp TApplication.h Helper.h
+    file "$tree" TableForm.h TForm.h
+    file "$tree" TableForm.cpp TableForm.h Helper.h
+    file "$tree" UnitMain.h TableForm.h
+    file "$tree" UnitMain.cpp UnitMain.h
+    file "$tree" main.cpp TApplication.h UnitMain.h
+}
+
+# expect_failure TREE WHAT...: the check fails and its output names each WHAT.
+expect_failure() {
+    local tree=$1 output
+    shift
+    if output=$(bash "$check" "$workdir/$tree" 2>&1); then
+        fail "$tree passed"
+    fi
+    for what in "$@"; do
+        grep -qF -- "$what" <<<"$output" || fail "$tree: no \"$what\" in: $output"
+    done
+}
+
+one_way clean
+bash "$check" "$workdir/clean" >/dev/null || fail "the one-way tree failed"
+
+one_way circle
+file circle Helper.cpp Helper.h UnitMain.h
+expect_failure circle "a circle" Helper UnitMain TableForm
+
+one_way header
+file header TForm.h TableForm.h
+expect_failure header "a circle" TForm TableForm
+
+one_way upward
+file upward TableForm.cpp TableForm.h TApplication.h
+expect_failure upward "TableForm.cpp includes TApplication.h"
+
+echo "the include check passes the one-way tree and names each fault"
