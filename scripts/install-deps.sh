@@ -23,10 +23,11 @@ windowsPackages=(
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     g++-mingw-w64-i686 binutils-mingw-w64-i686
 )
-# The Windows installer (makensis) and the portable archive.
+# The Windows installer (makensis), the portable archive, and their signing when a certificate
+# is given.
 windowsPackagePackages=(
     "${windowsPackages[@]}"
-    nsis zip
+    nsis zip osslsigncode
 )
 # Running the Windows program and its tests under Wine; fonts-wine holds Wine's Tahoma. wine32,
 # Wine's 32-bit side, runs the 32-bit program and installer; it is of the architecture i386,
@@ -40,8 +41,8 @@ windowsTestPackages=(
     "${windowsPackagePackages[@]}" unzip locales xvfb xdotool
     # The end-to-end run: the mouse and keys from xdotool on a Turkish keyboard (setxkbmap).
     x11-xkb-utils xkb-data
-    # The manifests read back out of the executables.
-    python3 python3-pefile
+    # The manifests read back out of the executables; the throwaway certificate that signs.
+    python3 python3-pefile openssl
 )
 # The core in WebAssembly; emcc's optimizer needs acorn.
 webPackages=(

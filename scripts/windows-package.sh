@@ -8,6 +8,9 @@
 #   build/windows-package/torvi4islem-1.0.0.0-setup.exe
 #   build/windows-package/torvi4islem-1.0.0.0-windows-x64.zip
 #   build/windows-package/torvi4islem-1.0.0.0-windows-x86.zip
+# Given a certificate, every program, installer and package signed (see
+# windows/installer/sign.sh):
+#   TORVI_SIGN_PKCS12=FILE.pfx TORVI_SIGN_PASSWORD=... [TORVI_SIGN_TIMESTAMP=URL] windows-package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

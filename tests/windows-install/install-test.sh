@@ -7,8 +7,9 @@
 # Uninstall key checked, the installed program started until its window shows and closed, and
 # the silent uninstall leaving the prefix as it found it. ARCH is the prefix's Windows, win64 or
 # win32; the program installed must be the one built for it, BUILT_EXE, and PROBE_EXE a program
-# of that Windows too.
-#   install-test.sh WORK_DIR ARCH SETUP_EXE PROBE_EXE BUILT_EXE LICENSE
+# of that Windows too. Given CA_CERT, the installed program and uninstaller must carry a signature
+# that osslsigncode verifies against that certificate authority.
+#   install-test.sh WORK_DIR ARCH SETUP_EXE PROBE_EXE BUILT_EXE LICENSE [CA_CERT]
 set -uo pipefail
 work=$1
 arch=$2
@@ -16,6 +17,7 @@ setup=$3
 probe=$4
 builtExe=$5
 licence=$6
+caCert=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xvfb-lib.sh
 source "$here/../../scripts/xvfb-lib.sh"
@@ -206,6 +208,12 @@ checkFiles "default" "$defaultDir"
 checkShortcut "default" "$startMenu" "$defaultDir"
 expect "default: no desktop shortcut without /DESKTOP" "$(exists "$desktop")" no
 checkKey "default" "$defaultDir" 1055
+if [ -n "$caCert" ]; then
+    for file in torvi4islem.exe uninstall.exe; do
+        expect "default: $file signed" "$(osslsigncode verify -CAfile "$caCert" \
+            -in "$(unix "$defaultDir\\$file")" >/dev/null 2>&1 && echo yes || echo no)" yes
+    done
+fi
 expect "installer's version record is the program's" \
     "$(w "$probe" version "$(dos "$setup")" "$defaultDir\\torvi4islem.exe" >"$work/version.txt" &&
         echo yes || echo no)" yes

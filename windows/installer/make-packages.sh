@@ -8,6 +8,10 @@
 # Windows it runs on), OUT_DIR/torvi4islem-VERSION-windows-x64.zip and
 # OUT_DIR/torvi4islem-VERSION-windows-x86.zip, and prints their paths. The version record of the
 # installer is read from the executable's resource script, so the two always agree.
+#
+# Given a certificate (TORVI_SIGN_PKCS12 and TORVI_SIGN_PASSWORD, see sign.sh), it signs both
+# programs before they go into any package, the installer, its uninstaller and every package;
+# without one it makes them unsigned and says so in one line.
 set -euo pipefail
 
 if [ $# -ne 6 ]; then
@@ -72,6 +76,24 @@ awk '
     }' "$rc" >"$versionNsh"
 version=$(sed -n 's/^!define PRODUCT_VERSION "\(.*\)"$/\1/p' "$versionNsh")
 
+# sign FILE... signs each when a certificate is given and does nothing when none is. The
+# packages take copies of the programs, so that the built ones stay as the build made them.
+signing=yes
+bash "$here/sign.sh" --given || case $? in
+1)
+    signing=""
+    echo "Not signed: no certificate given (TORVI_SIGN_PKCS12 and TORVI_SIGN_PASSWORD)" >&2
+    ;;
+*) exit 1 ;;
+esac
+sign() { [ -z "$signing" ] || bash "$here/sign.sh" "$@"; }
+mkdir "$work/x64" "$work/x86"
+cp -p "$exe64" "$work/x64/torvi4islem.exe"
+cp -p "$exe32" "$work/x86/torvi4islem.exe"
+exe64=$work/x64/torvi4islem.exe
+exe32=$work/x86/torvi4islem.exe
+sign "$exe64" "$exe32"
+
 setup=$out/torvi4islem-$version-setup.exe
 portable64=$out/torvi4islem-$version-windows-x64.zip
 portable32=$out/torvi4islem-$version-windows-x86.zip
@@ -85,11 +107,21 @@ forNotepad() {
 # The licence goes with every copy of the program.
 forNotepad "$licence" >"$work/LICENSE.txt"
 
+# The uninstaller is signed as makensis makes it, before it goes into the installer; the
+# installer is signed before it takes its place, so that no unsigned one is left where a signed
+# one was asked for.
+signUninstaller=()
+if [ -n "$signing" ]; then
+    signUninstaller=(-DSIGN_UNINSTALLER="$here/sign.sh")
+fi
 makensis -INPUTCHARSET UTF8 -WX -V2 -DEXE64="$exe64" -DEXE32="$exe32" -DICON="$icon" \
-    -DVERSION_NSH="$versionNsh" -DLICENSE="$work/LICENSE.txt" -DOUTFILE="$setup" "$here/torvi4islem.nsi" >"$work/makensis.log" 2>&1 || {
+    -DVERSION_NSH="$versionNsh" -DLICENSE="$work/LICENSE.txt" "${signUninstaller[@]}" \
+    -DOUTFILE="$work/${setup##*/}" "$here/torvi4islem.nsi" >"$work/makensis.log" 2>&1 || {
     cat "$work/makensis.log" >&2
     exit 1
 }
+sign "$work/${setup##*/}"
+mv "$work/${setup##*/}" "$setup"
 
 # Each archive: the program, a short text in Turkish and English that names the Windows it runs
 # on, and the licence.

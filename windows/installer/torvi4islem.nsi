@@ -4,9 +4,9 @@
 # The Windows installer: per machine, in Turkish and English, one for 32-bit and 64-bit Windows.
 # make-packages.sh runs
 #   makensis -INPUTCHARSET UTF8 -WX -DEXE64=... -DEXE32=... -DICON=... -DLICENSE=...
-#            -DVERSION_NSH=... -DOUTFILE=...
+#            -DVERSION_NSH=... -DOUTFILE=... [-DSIGN_UNINSTALLER=sign.sh]
 # where VERSION_NSH holds the executable's own version record, read from its resource script,
-# so that the two never differ.
+# so that the two never differ, and SIGN_UNINSTALLER the script that signs the uninstaller.
 #
 # Silent use, as administrators expect:
 #   torvi4islem-1.0.0.0-setup.exe /S [/DESKTOP] [/D=C:\folder]   (/D= last, no quotes)
@@ -36,6 +36,10 @@ ManifestDPIAware true
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
+!ifdef SIGN_UNINSTALLER
+    # Signed when made, before it goes into the installer; makensis stops if it fails.
+    !uninstfinalize 'bash "${SIGN_UNINSTALLER}" "%1"' = 0
+!endif
 # No InstallDir: InstallDirRegKey would read the key before .onInit could choose the 64-bit
 # view, and an empty $INSTDIR there tells that /D= was not given.
 ShowInstDetails show
