@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +93,81 @@ TEST(FittingFontMeasuring, neverAsksBelowTheSmallestSize)
     for (const int size : asked) {
         EXPECT_GE(size, drill::smallestFontPixels);
     }
+}
+
+// A long text, as pasted: measured once at the starting size, whatever size it ends at; at a
+// measure in proportion to the size that is the size measuring every size would give.
+struct LongRow {
+    const char *name;
+    std::size_t length;
+    int largest;
+    int availableWidth;
+    int pixels;
+};
+
+// clang-format off
+const LongRow longRows[] = {
+    {"a pasted page stops at 8", 100000, 35, 52, 8},
+    {"just longer than measured at every size", 257, 35, 52, 8},
+    {"fits at the start", 257, 35, 257 * 35, 35},
+    {"one pixel short takes the next size", 257, 35, 257 * 35 - 1, 34},
+    {"halfway down", 300, 35, 300 * 20 + 150, 20},
+    {"from a scaled start", 1000, 57, 1000 * 40, 40},
+    {"no room stops at 8", 1000, 35, 0, 8},
+    {"negative room stops at 8", 1000, 35, -5, 8},
+};
+// clang-format on
+
+TEST(FittingFontLongText, measuredOnceAndSizedInProportion)
+{
+    for (const LongRow &row : longRows) {
+        SCOPED_TRACE(row.name);
+        const std::u16string text(row.length, u'1');
+        std::vector<int> asked;
+        const int pixels = drill::fittingFontPixelsFrom(
+            row.largest, text, row.availableWidth, [&](std::u16string_view measured, int size) {
+                EXPECT_EQ(measured.size(), text.size());
+                asked.push_back(size);
+                return squareUnits(measured, size);
+            });
+        EXPECT_EQ(pixels, row.pixels);
+        EXPECT_EQ(asked, std::vector<int>{row.largest});
+        // Measured at every size, the same text in the same room takes the same size.
+        int stepped = row.largest;
+        while (stepped > drill::smallestFontPixels &&
+               squareUnits(text, stepped) > row.availableWidth) {
+            --stepped;
+        }
+        EXPECT_EQ(pixels, stepped);
+    }
+}
+
+TEST(FittingFontLongText, theLongestTextMeasuredAtEverySizeStillIs)
+{
+    const std::u16string text(drill::longestTextMeasuredAtEverySize, u'1');
+    int measures = 0;
+    const int pixels =
+        drill::fittingFontPixels(text, 52, [&](std::u16string_view measured, int size) {
+            ++measures;
+            return squareUnits(measured, size);
+        });
+    EXPECT_EQ(pixels, drill::smallestFontPixels);
+    EXPECT_EQ(measures, drill::largestFontPixels - drill::smallestFontPixels);
+}
+
+TEST(FittingFontLongText, aWiderMeasureAtSmallSizesIsNotMeasuredAgain)
+{
+    // A font whose small sizes are relatively wider (hinting rounds each advance up) still
+    // costs one measure; the size is judged from the starting one.
+    const std::u16string text(1000, u'1');
+    std::vector<int> asked;
+    const int pixels =
+        drill::fittingFontPixels(text, 1000 * 20, [&](std::u16string_view measured, int size) {
+            asked.push_back(size);
+            return int(measured.size()) * (size + 2);
+        });
+    EXPECT_EQ(asked, std::vector<int>{drill::largestFontPixels});
+    EXPECT_EQ(pixels, 1000 * 20 * drill::largestFontPixels / (1000 * 37));
 }
 
 TEST(FittingFontLimits, thirtyFiveDownToEight)
