@@ -3,12 +3,19 @@
 
 #include "MessageDialogs.h"
 
+#include "CopiedBoxText.h"
+#include "ScrollingMessageBox.h"
+#include "WindowFrame.h"
+#include "WrappedText.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -54,25 +61,19 @@ protected:
 private:
     QString copiedText() const
     {
-        const QString rule = QStringLiteral("---------------------------\n");
         QStringList buttonTexts;
         for (const QAbstractButton *b : buttons()) {
             buttonTexts << b->text();
         }
-        return rule + windowTitle() + u'\n' + rule + text() + u'\n' + rule +
-               buttonTexts.join(QStringLiteral("   ")) + u'\n' + rule;
+        return copiedBoxText(windowTitle(), text(), buttonTexts);
     }
 
     bool centreOnScreen_;
 };
 
-// The one button is both the default and the cancel button; modal to the whole program.
-void runWithOneButton(QMessageBox &box, QPushButton *ok)
+// Modal to the whole program; returns once the user has closed it.
+void runModal(QDialog &box)
 {
-    // Plain text: an answer is the user's own and must show as typed, markup and all.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     box.exec();
@@ -83,10 +84,70 @@ void runWithOneButton(QMessageBox &box, QPushButton *ok)
     }
 }
 
+// The one button is both the default and the cancel button.
+void runWithOneButton(QMessageBox &box, QPushButton *ok)
+{
+    // Plain text: an answer is the user's own and must show as typed, markup and all.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    runModal(box);
+}
+
+// The label that shows a message box's text.
+const QLabel *textLabel(const QMessageBox &box)
+{
+    for (const QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() == box.text()) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the verdict's message box shows the whole message inside the screen's work area. A
+// message box lays out all of its text, slowly for a page of it, and cannot scroll: so a text
+// that needs more than the work area even in lines as wide as the screen, or has a word wider
+// than that, is not given one; for any other the box is sized out of sight and measured, its
+// frame taken to be as its owner's.
+bool messageBoxShowsWhole(const QString &caption, const QString &text)
+{
+    QWidget *owner = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, owner);
+    const QLabel *label = textLabel(box);
+    if (label == nullptr) {
+        return false;
+    }
+    const QRect area = box.screen()->availableGeometry();
+    const WrappedText wrapped =
+        wrapText(text, label->font(), area.width(), area.height(), QTextOption::WordWrap);
+    if (wrapped.taller || wrapped.overflows) {
+        return false;
+    }
+    box.setTextFormat(Qt::PlainText);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    const QSize size = box.frameGeometry().size().grownBy(windowFrameOf(owner));
+    // A word wider than the label is cut, and so are the lines below its height.
+    const QRect inside = label->contentsRect();
+    const bool whole =
+        size.width() <= area.width() && size.height() <= area.height() &&
+        label->minimumSizeHint().width() <= inside.width() &&
+        (!label->wordWrap() || label->heightForWidth(inside.width()) <= inside.height());
+    box.hide();
+    return whole;
+}
+
 } // namespace
 
 void showMessageDialog(const QString &caption, const QString &text)
 {
+    if (!messageBoxShowsWhole(caption, text)) {
+        ScrollingMessageBox box(caption, text, QApplication::activeWindow());
+        runModal(box);
+        return;
+    }
     ActiveMessageBox box(QMessageBox::NoIcon, caption, text, true);
     // The class library's own dialog says "OK" in every language.
     runWithOneButton(box, box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));

@@ -6,6 +6,7 @@
 #include "SystemColors.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -16,24 +17,39 @@
 
 namespace {
 
-SeenDialog describe(QMessageBox *box)
+// The buttons a dialog shows, in their order.
+QList<QAbstractButton *> buttonsOf(QDialog *box)
+{
+    if (auto *messageBox = qobject_cast<QMessageBox *>(box)) {
+        return messageBox->buttons();
+    }
+    return box->findChildren<QAbstractButton *>();
+}
+
+// A message box, or the scrolling box of a message too long for one.
+SeenDialog describe(QDialog *box)
 {
     SeenDialog seen;
+    seen.className = QString::fromLatin1(box->metaObject()->className());
     seen.caption = box->windowTitle();
-    seen.text = box->text();
-    seen.icon = box->icon();
-    const QList<QAbstractButton *> buttons = box->buttons();
+    seen.text = box->property("text").toString();
+    const QList<QAbstractButton *> buttons = buttonsOf(box);
     for (QAbstractButton *b : buttons) {
         seen.buttons << b->text();
     }
+    auto *messageBox = qobject_cast<QMessageBox *>(box);
+    seen.icon = messageBox != nullptr ? messageBox->icon() : QMessageBox::NoIcon;
     if (buttons.size() == 1) {
-        seen.defaultIsOnlyButton = box->defaultButton() == buttons.front();
-        seen.escapeIsOnlyButton = box->escapeButton() == buttons.front();
+        const auto *only = qobject_cast<QPushButton *>(buttons.front());
+        seen.defaultIsOnlyButton = only != nullptr && only->isDefault();
+        // A plain dialog's Esc rejects it, which its one button's click would do too.
+        seen.escapeIsOnlyButton =
+            messageBox != nullptr ? messageBox->escapeButton() == buttons.front() : true;
     }
     return seen;
 }
 
-void closeDialog(QMessageBox *box, CloseBy closeBy)
+void closeDialog(QDialog *box, CloseBy closeBy)
 {
     switch (closeBy) {
     case CloseBy::enter:
@@ -48,8 +64,8 @@ void closeDialog(QMessageBox *box, CloseBy closeBy)
         }
         break;
     case CloseBy::clickOk:
-        if (!box->buttons().isEmpty()) {
-            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        if (!buttonsOf(box).isEmpty()) {
+            QTest::mouseClick(buttonsOf(box).front(), Qt::LeftButton);
         }
         break;
     }
@@ -134,7 +150,7 @@ void pollForDialog(const std::shared_ptr<DialogWatch> &watch)
     if (!watch->polling) {
         return;
     }
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
         if (box->isVisible()) {
             watch->seen << describe(box);
             closeDialog(box, watch->closeBy);
@@ -168,6 +184,13 @@ void UiFixture::expectNoDialog(const std::function<void()> &action)
     action();
     QTest::qWait(10);
     closeUnexpectedDialog();
+}
+
+void UiFixture::withDialogHandledByTheTest(const std::function<void()> &action)
+{
+    expecting_ = true;
+    action();
+    expecting_ = false;
 }
 
 void UiFixture::click(const char *buttonName)

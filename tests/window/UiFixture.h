@@ -20,8 +20,9 @@
 #include <functional>
 #include <memory>
 
-// What a modal message box showed.
+// What a modal message box showed, or the scrolling box of a message too long for one.
 struct SeenDialog {
+    QString className;
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -55,6 +56,9 @@ public:
 
     // Runs the action, which must open no dialog at all.
     void expectNoDialog(const std::function<void()> &action);
+
+    // Runs the action while the test itself reads and closes the dialogs it opens.
+    void withDialogHandledByTheTest(const std::function<void()> &action);
 
     // Any warning that starts with this fails the running test.
     static constexpr const char *failurePrefix = "UiFixture:";
