@@ -34,7 +34,7 @@ ctest --test-dir build/windows --output-on-failure -j "$jobs"
 cmake -S . -B build/windows32 -G Ninja --toolchain cmake/mingw-w64-i686.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON
 cmake --build build/windows32 -j "$jobs"
-WINEARCH=win32 ctest --test-dir build/windows32 --output-on-failure -j "$jobs"
+ctest --test-dir build/windows32 --output-on-failure -j "$jobs"
 
 # The web page, built with emscripten: the core's tests under Node and the page's in headless
 # Chromium (label web).

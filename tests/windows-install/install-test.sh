@@ -60,7 +60,7 @@ start_xvfb 100 139 "$work/xvfb.log" || {
     echo "no free display for Xvfb" >&2
     exit 1
 }
-w wineboot --init >"$work/wineboot.log" 2>&1
+bash "$here/../windows/wine-prefix.sh" new "$arch" "$WINEPREFIX" || exit 1
 w reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wineserver -w
 

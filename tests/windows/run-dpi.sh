@@ -4,19 +4,20 @@
 # A window test on screens of other resolutions: a Wine session of its own whose prefix reports
 # each DPI in turn (both LogPixels values, written before the Wine server that the test meets
 # starts), the test run at each, then the real program started there and the screen
-# photographed into SESSION_DIR/window-DPI.png for a person to look at. One prefix serves every
-# resolution, since each takes more than a gigabyte.
-#   run-dpi.sh TEST PROGRAM SESSION_DIR DPI...
+# photographed into SESSION_DIR/window-DPI.png for a person to look at. One prefix, of ARCH
+# (win64 or win32), serves every resolution in turn.
+#   run-dpi.sh TEST PROGRAM SESSION_DIR ARCH DPI...
 set -euo pipefail
 test=$1
 program=$2
 session=$3
-shift 3
+arch=$4
+shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/windows/own-wine-session.sh
 source "$here/own-wine-session.sh"
 
-start_own_wine_session "$session"
+start_own_wine_session "$session" "$arch"
 
 status=0
 for dpi in "$@"; do

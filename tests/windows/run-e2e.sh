@@ -5,13 +5,14 @@
 # xdotool moves the mouse and presses the keys (a Turkish keyboard), and a probe in the same
 # Wine prefix reads back what the windows show. A whole exercise, the verdicts, both ways of
 # closing, the log-off, and the show request that the program is started with.
-#   run-e2e.sh PROGRAM PROBE SESSION_DIR
-# SESSION_DIR keeps the Wine prefix between runs, so that only the first run makes it.
+#   run-e2e.sh PROGRAM PROBE SESSION_DIR ARCH
+# The Wine prefix, of ARCH (win64 or win32), is made afresh in SESSION_DIR at each run.
 set -euo pipefail
 
 program=$1
 probe=$2
 session=$3
+arch=$4
 here=$(cd "$(dirname "$0")" && pwd)
 title="Torvi 4 İşlem Alıştırması"
 caption="Pelmo - Torvi Eğitim Yazılımları"
@@ -31,7 +32,7 @@ source "$here/../../scripts/xvfb-lib.sh"
 source "$here/own-wine-session.sh"
 # The Wine programs talk UTF-8 with us whatever the caller's locale.
 export LC_ALL=C.UTF-8
-start_own_wine_session "$session"
+start_own_wine_session "$session" "$arch"
 # Before the program starts: Wine reads the keyboard's layout when a process starts.
 setxkbmap tr
 

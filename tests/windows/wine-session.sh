@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Wine session that the Windows tests of one build folder share: an X server of its own
-# (Xvfb, no window manager) and a Wine prefix inside the build folder.
-#   wine-session.sh start BUILD_DIR   starts both, writes the display to BUILD_DIR/wine-display
-#   wine-session.sh stop BUILD_DIR    ends the prefix's Wine server, then the X server
+# (Xvfb, no window manager) and a fresh Wine prefix of ARCH (win64 or win32) inside the build
+# folder, a copy of the build folder's template (wine-prefix.sh).
+#   wine-session.sh start BUILD_DIR ARCH  starts both, writes the display to BUILD_DIR/wine-display
+#   wine-session.sh stop BUILD_DIR        ends the prefix's Wine server, then the X server
 set -euo pipefail
 action=$1
 build=$(cd "$2" && pwd)
@@ -22,14 +23,12 @@ start)
         exit 1
     }
     echo "$DISPLAY $xvfbPid" >"$build/wine-display"
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        wineboot --init >"$build/wineboot.log" 2>&1
-    fi
+    bash "$(dirname "$0")/wine-prefix.sh" new "${3:-}" "$WINEPREFIX"
     # Debian's Wine does not look in fonts-wine's folder by itself: its Tahoma, which the window
     # asks for, and Marlett, which draws the caption's close box, go where every Windows keeps
     # its fonts.
     for font in /usr/share/wine/fonts/tahoma*.ttf /usr/share/wine/fonts/marlett.ttf; do
-        [ -f "$font" ] && cp -u "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+        [ -f "$font" ] && cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
     done
     # Without a window manager Wine waits two seconds for one at every window that goes away;
     # windows that no window manager handles close at once.
@@ -47,7 +46,7 @@ stop)
     fi
     ;;
 *)
-    echo "usage: $0 start|stop BUILD_DIR" >&2
+    echo "usage: $0 start BUILD_DIR ARCH | stop BUILD_DIR" >&2
     exit 2
     ;;
 esac
