@@ -7,7 +7,8 @@
 #   install-deps.sh bench  that, plus the X server, the X client headers and the memory meter
 #                          the benchmark uses
 #   install-deps.sh windows  what cross-building the Windows program needs
-#   install-deps.sh windows-package  that, plus what makes its installer and portable archive
+#   install-deps.sh windows-package  that, plus what makes its installer, portable archive and
+#                                    Windows Installer packages
 #   install-deps.sh web      what building the web page needs
 #   install-deps.sh package  what making the Debian source and binary packages needs
 set -euo pipefail
@@ -23,11 +24,11 @@ windowsPackages=(
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     g++-mingw-w64-i686 binutils-mingw-w64-i686
 )
-# The Windows installer (makensis), the portable archive, and their signing when a certificate
-# is given.
+# The Windows installer (makensis), the portable archive, the Windows Installer packages (wixl;
+# msibuild and msiinfo of msitools), and their signing when a certificate is given.
 windowsPackagePackages=(
     "${windowsPackages[@]}"
-    nsis zip osslsigncode
+    nsis zip wixl msitools osslsigncode
 )
 # Running the Windows program and its tests under Wine; fonts-wine holds Wine's Tahoma. wine32,
 # Wine's 32-bit side, runs the 32-bit program and installer; it is of the architecture i386,

@@ -5,7 +5,8 @@
 # The packages made with a certificate and without, as a school or a distributor makes them: a
 # throwaway certificate authority and code-signing certificate made here with openssl, the
 # packages signed with it and checked with osslsigncode verify (both programs inside the
-# archives, the installer, and under Wine the installed program and uninstaller); time-stamped
+# archives, the installer, the Windows Installer packages, and under Wine the installed program
+# and uninstaller, and the signed x64 package installed and removed); time-stamped
 # by a server of the test's own; the password on no command line; a half-given certificate
 # refused; without one, unsigned packages and one line that says so. PYTHON runs the
 # time-stamping server.
@@ -127,8 +128,9 @@ cat "$work/signed.err"
 expect "nothing said on the error output" "$(cat "$work/signed.err")" ""
 expect "the password on no command line" "$(grep -cF "$password" "$work/osslsigncode.calls")" 0
 expect "the password file is removed" "$(ls -A "$TMPDIR")" ""
-# The programs, the uninstaller and the installer; each signing with SHA-256.
-expect "signings" "$(grep -c '^sign ' "$work/osslsigncode.calls")" 4
+# The programs, the uninstaller, the installer and the two Windows Installer packages; each
+# signing with SHA-256.
+expect "signings" "$(grep -c '^sign ' "$work/osslsigncode.calls")" 6
 expect "every signing with SHA-256" "$(grep '^sign ' "$work/osslsigncode.calls" | grep -vc ' -h sha256 ')" 0
 sed 's/^/    osslsigncode /' "$work/osslsigncode.calls"
 
@@ -151,11 +153,29 @@ for arch in x64 x86; do
     expect "$arch archive: the built program, signed" "$(digest "$program")" "$(digest "$built")"
 done
 expect "the built programs are left unsigned" "$(signedNot "$exe64") $(signedNot "$exe32")" "yes yes"
+for arch in x64 x86; do
+    msi=$work/signed/torvi4islem-1.0.0.0-$arch.msi
+    expect "$arch package signed" "$(verified "$msi")" yes
+    expect "$arch package signed by the given certificate" \
+        "$(grep -q 'Subject: /CN=Test Okulu/O=Torvi test' "$msi.verify" && echo yes || echo no)" yes
+    # msiinfo reads the database through the signature, texts and all.
+    expect "$arch package's product name after signing" \
+        "$(msiinfo export "$msi" Property | tr -d '\r' | awk -F '\t' '$1 == "ProductName" { print $2 }')" \
+        "Torvi 4 İşlem Alıştırması"
+done
 
 echo "== the signed installer installs under Wine; the installed program and uninstaller signed"
 bash "$here/install-test.sh" "$work/install" win64 "$setup" "$probe" "$work/zip-x64/torvi4islem.exe" \
     "$root/LICENSE" "$ca"
 expect "install test of the signed installer" "$?" 0
+
+echo "== the signed x64 package installs, upgrades and is removed under Wine"
+bash "$root/windows/installer/make-msi.sh" x64 "$exe64" "$root/icons/MAINICON.ico" "$root/LICENSE" \
+    0.9.0.0 Torvi "$work/earlier/torvi4islem-0.9.0.0-x64.msi"
+bash "$here/msi-test.sh" "$work/msi" win64 "$work/signed/torvi4islem-1.0.0.0-x64.msi" \
+    "$work/earlier/torvi4islem-0.9.0.0-x64.msi" "$probe" "$work/zip-x64/torvi4islem.exe" \
+    "$root/LICENSE" "$root/icons/MAINICON.ico"
+expect "install test of the signed x64 package" "$?" 0
 
 echo "== with a certificate and a time-stamping server: every signature time-stamped"
 cert=$work/cert
@@ -178,7 +198,7 @@ TORVI_SIGN_PKCS12=$work/cert/signer.p12 TORVI_SIGN_PASSWORD=$password \
 expect "made" "$?" 0
 cat "$work/stamped.err"
 expect "signings, each time-stamped" "$(grep -c "^sign .* -ts http://127.0.0.1:" \
-    "$work/osslsigncode.calls")" 4
+    "$work/osslsigncode.calls")" 6
 stamped() {
     "$real" verify -CAfile "$ca" -TSA-CAfile "$ca" -in "$1" >"$1.verify" 2>&1 &&
         grep -q "^Timestamp Server Signature verification: ok" "$1.verify" && echo yes || echo no
@@ -189,6 +209,7 @@ for arch in x64 x86; do
     mkdir -p "$work/stamped-$arch"
     unzip -q -o "$work/stamped/torvi4islem-1.0.0.0-windows-$arch.zip" -d "$work/stamped-$arch"
     expect "$arch archive: program time-stamped" "$(stamped "$work/stamped-$arch/torvi4islem.exe")" yes
+    expect "$arch package time-stamped" "$(stamped "$work/stamped/torvi4islem-1.0.0.0-$arch.msi")" yes
 done
 
 [ "$failures" -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"

@@ -2,12 +2,15 @@
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Makes the installer and the portable archives of the built torvi4islem.exe, 64-bit and 32-bit:
+# Makes the installer, the portable archives and the Windows Installer packages of the built
+# torvi4islem.exe, 64-bit and 32-bit:
 #   make-packages.sh EXE64 EXE32 RESOURCE_SCRIPT ICON LICENSE OUT_DIR
 # writes OUT_DIR/torvi4islem-VERSION-setup.exe (both programs; it installs the one of the
-# Windows it runs on), OUT_DIR/torvi4islem-VERSION-windows-x64.zip and
-# OUT_DIR/torvi4islem-VERSION-windows-x86.zip, and prints their paths. The version record of the
-# installer is read from the executable's resource script, so the two always agree.
+# Windows it runs on), OUT_DIR/torvi4islem-VERSION-windows-x64.zip,
+# OUT_DIR/torvi4islem-VERSION-windows-x86.zip, OUT_DIR/torvi4islem-VERSION-x64.msi and
+# OUT_DIR/torvi4islem-VERSION-x86.msi, and prints their paths. The version record of the
+# installer and the packages' version and publisher are read from the executable's resource
+# script, so that they always agree.
 #
 # Given a certificate (TORVI_SIGN_PKCS12 and TORVI_SIGN_PASSWORD, see sign.sh), it signs both
 # programs before they go into any package, the installer, its uninstaller and every package;
@@ -47,7 +50,7 @@ machine() { # the PE header's machine field, as hexadecimal
 
 # The version record's strings, as NSIS lines; $ and " are escaped the NSIS way.
 versionNsh=$work/version.nsh
-awk '
+awk -v plain="$work/version.txt" '
     function nsis(s) { gsub(/\$/, "$$$$", s); gsub(/"/, "$\\\"", s); return s }
     function dotted(line) { sub(/^[A-Z]+VERSION[ \t]+/, "", line); gsub(/[ \t]/, "", line)
                             gsub(/,/, ".", line); return line }
@@ -73,8 +76,13 @@ awk '
             printf "VIAddVersionKey /LANG=${LANG_TURKISH} \"%s\" \"%s\"\n", keys[i], nsis(values[i])
         printf "!define PRODUCT_VERSION \"%s\"\n", nsis(stringVersion != "" ? stringVersion : productVersion)
         printf "!define PUBLISHER \"%s\"\n", nsis(company)
+        printf "%s\n%s\n", stringVersion != "" ? stringVersion : productVersion, company > plain
     }' "$rc" >"$versionNsh"
-version=$(sed -n 's/^!define PRODUCT_VERSION "\(.*\)"$/\1/p' "$versionNsh")
+# The same two unescaped, for the Windows Installer packages.
+{
+    IFS= read -r version
+    IFS= read -r publisher
+} <"$work/version.txt"
 
 # sign FILE... signs each when a certificate is given and does nothing when none is. The
 # packages take copies of the programs, so that the built ones stay as the build made them.
@@ -97,7 +105,9 @@ sign "$exe64" "$exe32"
 setup=$out/torvi4islem-$version-setup.exe
 portable64=$out/torvi4islem-$version-windows-x64.zip
 portable32=$out/torvi4islem-$version-windows-x86.zip
-rm -f "$setup" "$portable64" "$portable32"
+msi64=$out/torvi4islem-$version-x64.msi
+msi32=$out/torvi4islem-$version-x86.msi
+rm -f "$setup" "$portable64" "$portable32" "$msi64" "$msi32"
 
 # Texts for Notepad: CRLF line ends (and, given a second argument, a UTF-8 byte order mark).
 forNotepad() {
@@ -137,8 +147,16 @@ archive() { # archive EXE ZIP ARCH BITS_TR BITS_EN
 }
 archive "$exe64" "$portable64" x64 "64 bit" 64-bit
 archive "$exe32" "$portable32" x86 "32 ve 64 bit" "32-bit and 64-bit"
+
+# A Windows Installer package of each program, for Group Policy and Intune.
+bash "$here/make-msi.sh" x64 "$exe64" "$icon" "$work/LICENSE.txt" "$version" "$publisher" "$msi64"
+bash "$here/make-msi.sh" x86 "$exe32" "$icon" "$work/LICENSE.txt" "$version" "$publisher" "$msi32"
+# Last: a signature covers the database as it is, Turkish texts and all.
+sign "$msi64" "$msi32"
 rm -rf "$work"
 
 echo "$setup"
 echo "$portable64"
 echo "$portable32"
+echo "$msi64"
+echo "$msi32"
