@@ -3,6 +3,8 @@
 
 #include "UnitMain.h"
 
+#include "AccessibleLineEdit.h"
+#include "BoxValueAnnouncer.h"
 #include "EditText.h"
 
 #include "drill/Calculation.h"
@@ -47,9 +49,11 @@ void appendFirstCharacterOfCaption(QObject *sender, QLineEdit *edit)
 TMForm::TMForm(ApplicationServices &application, QWidget *parent)
     : TForm(parent), application_(application)
 {
+    installLineEditAccessibility();
     setupUi(this);
     applyLook();
     watchControlKeys();
+    new BoxValueAnnouncer(this);
 }
 
 std::int64_t TMForm::Hesapla()
