@@ -76,8 +76,9 @@ testPackages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils xclip libx11-dev
     desktop-file-utils appstream dpkg-dev file imagemagick
-    # What a screen reader hears: a session bus, the accessibility bus, pyatspi to ask it.
-    python3-pyatspi at-spi2-core dbus
+    # What a screen reader hears: a session bus, the accessibility bus, pyatspi to ask it;
+    # Orca itself, with the speech server whose dummy module it speaks to.
+    python3-pyatspi at-spi2-core dbus orca speech-dispatcher
     # The package checks (lintian; man and lexgrog of man-db) and Qt's Turkish texts.
     lintian man-db qt6-translations-l10n
     # The packages made and tested on the installed system (autopkgtest).

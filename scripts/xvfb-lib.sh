@@ -151,3 +151,29 @@ read_message_box() {
     xdotool windowfocus --sync "$dialog" key --delay 0 Return
     wait_until_gone is "$1" || fail "the dialog did not close"
 }
+
+# start_accessibility_bus: a session bus of our own and the accessibility bus on it, as a
+# desktop session has them; exports DBUS_SESSION_BUS_ADDRESS. The caller ends them with
+# stop_accessibility_bus.
+start_accessibility_bus() {
+    local busInfo
+    busInfo=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(echo "$busInfo" | sed -n 1p)
+    sessionBusPid=$(echo "$busInfo" | sed -n 2p)
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/atspi-bus.log" 2>&1 &
+    launcherPid=$!
+    for _ in $(seq 200); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    /usr/libexec/at-spi2-registryd >"$workdir/atspi-registry.log" 2>&1 &
+    registryPid=$!
+}
+stop_accessibility_bus() {
+    local pid
+    for pid in ${registryPid:-} ${launcherPid:-} ${sessionBusPid:-}; do
+        kill "$pid" 2>/dev/null || true
+    done
+}

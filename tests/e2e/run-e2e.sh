@@ -44,31 +44,11 @@ start_xvfb 200 260 "$workdir/xvfb.log" || {
     exit 1
 }
 
-# A session bus of our own and the accessibility bus on it, as a desktop session has them; all
-# ended on exit.
-stop_accessibility() {
-    local pid
-    for pid in ${registryPid:-} ${launcherPid:-} ${sessionBusPid:-}; do
-        kill "$pid" 2>/dev/null || true
-    done
-}
-trap 'stop_accessibility; cleanup_workdir' EXIT
-busInfo=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || {
+trap 'stop_accessibility_bus; cleanup_workdir' EXIT
+start_accessibility_bus || {
     echo "FAIL: no session bus could be started"
     exit 1
 }
-DBUS_SESSION_BUS_ADDRESS=$(echo "$busInfo" | sed -n 1p)
-sessionBusPid=$(echo "$busInfo" | sed -n 2p)
-export DBUS_SESSION_BUS_ADDRESS
-"$atspiLauncher" --launch-immediately >"$workdir/atspi-bus.log" 2>&1 &
-launcherPid=$!
-for _ in $(seq 200); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.05
-done
-"$atspiRegistry" >"$workdir/atspi-registry.log" 2>&1 &
-registryPid=$!
 # Qt serves AT-SPI only when it sees a screen reader asking, unless told to always.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
