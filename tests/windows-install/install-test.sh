@@ -22,47 +22,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xvfb-lib.sh
 source "$here/../../scripts/xvfb-lib.sh"
 
-rm -rf "$work"
-mkdir -p "$work/home"
-# Wine links the user's folders into HOME; keep them in the work folder.
-export HOME=$work/home WINEPREFIX=$work/prefix WINEARCH=$arch WINEDEBUG=-all
-# No prompts for .NET or a browser engine, and no desktop entries written for the shortcuts.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES
-
-cleanup() {
-    if [ -n "${programPid:-}" ]; then kill "$programPid" 2>/dev/null || true; fi
-    wineserver -k 2>/dev/null || true
-    if [ -n "${xvfbPid:-}" ]; then kill "$xvfbPid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-
-# The machine's language is Wine's, from the locale; the glibc locales are built here, so that
-# the host needs none installed.
-locales=$work-locales
-mkdir -p "$locales"
-for locale in tr_TR en_US de_DE; do
-    [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" || {
-        echo "cannot build the locale $locale.UTF-8 (Debian package locales)" >&2
-        exit 1
-    }
-done
+# shellcheck source=install-lib.sh
+source "$here/install-lib.sh"
 # The checks run on a Turkish system; an install may run on another (inWine LOCALE ...).
-systemLocale=tr_TR.UTF-8
-inWine() {
-    local locale=$1
-    shift
-    env LOCPATH="$locales" LC_ALL="$locale" wine "$@"
-}
-w() { inWine "$systemLocale" "$@"; }
-
-start_xvfb 100 139 "$work/xvfb.log" || {
-    echo "no free display for Xvfb" >&2
-    exit 1
-}
-bash "$here/../windows/wine-prefix.sh" new "$arch" "$WINEPREFIX" || exit 1
-w reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-wineserver -w
+start_install_prefix "$work" "$arch" tr_TR en_US de_DE
 
 product="Torvi 4 İşlem Alıştırması"
 defaultDir="C:\\Program Files\\$product"
@@ -80,21 +43,6 @@ win32) regView= machine=014c ;;
     ;;
 esac
 
-# The Unix path of a path on drive C:.
-unix() {
-    local path=${1#C:\\}
-    echo "$WINEPREFIX/drive_c/${path//\\//}"
-}
-# The same file as Wine sees it from a Windows program, on the drive Z: of the root.
-dos() { echo "Z:${1//\//\\}"; }
-exists() { [ -e "$(unix "$1")" ] && echo yes || echo no; }
-# The machine field of a PE header, in hexadecimal: 8664 x64, 014c x86.
-peMachine() {
-    local peOffset
-    peOffset=$(od -An -t u4 -j 60 -N 4 "$1" | tr -d ' ')
-    od -An -t x2 -j $((peOffset + 4)) -N 2 "$1" | tr -d ' '
-}
-
 # The one accepted difference, Wine's and not the installer's (which writes no font): after a run
 # on a system of another code page (the English one below), Wine writes its table of bitmap fonts
 # for the code page into the 32-bit view of a 64-bit prefix, where it had none.
@@ -104,35 +52,18 @@ withoutWineFontTables() {
         !skip'
 }
 
-# The files of drive C: outside Wine's own folder and the temporary ones, and the machine's and
-# the user's software keys: what an install may change and an uninstall must restore.
+# The files of drive C: and the machine's and the user's software keys: what an install may
+# change and an uninstall must restore.
 snapshot() {
-    (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path './users/*/Temp' -prune \
-        -o -path '*/AppData/Local/Temp' -prune -o -print | LC_ALL=C sort) >"$work/$1.files"
+    driveCFiles >"$work/$1.files"
     local hive
     for hive in HKLM HKCU; do
         w reg export "$hive\\Software" "$work/$1.$hive.reg" /y $regView >/dev/null 2>&1
         iconv -f UTF-16LE -t UTF-8 "$work/$1.$hive.reg" | withoutWineFontTables >"$work/$1.$hive.txt"
     done
 }
-sameAs() { # sameAs BEFORE AFTER WHAT
-    if diff -u "$work/$1.$3" "$work/$2.$3" >"$work/$2.$3.diff"; then
-        echo yes
-    else
-        head -n 20 "$work/$2.$3.diff" >&2
-        echo no
-    fi
-}
-
-# The key's values as "name<TAB>type<TAB>data", read by reg query. Its output is in the OEM
-# code page of the Turkish system, 857, which holds every letter of the names here.
-values() {
-    w reg query "$1" $regView 2>/dev/null | iconv -f CP857 -t UTF-8 | tr -d '\r' |
-        awk -F '    ' 'NF >= 4 && $1 == "" {
-            data = $4; for (i = 5; i <= NF; ++i) data = data "    " $i
-            print $2 "\t" $3 "\t" data }' | LC_ALL=C sort
-}
-keyExists() { w reg query "$1" $regView >/dev/null 2>&1 && echo yes || echo no; }
+values() { regValues "$1" "$regView"; }
+keyExists() { regKeyExists "$1" "$regView"; }
 
 # Every value of the Uninstall key, for an installation in DIR by a setup of LANGUAGE.
 checkKey() { # checkKey WHEN DIR LANGUAGE

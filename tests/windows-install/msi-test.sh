@@ -25,37 +25,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xvfb-lib.sh
 source "$here/../../scripts/xvfb-lib.sh"
 
-rm -rf "$work"
-mkdir -p "$work/home"
-# Wine links the user's folders into HOME; keep them in the work folder.
-export HOME=$work/home WINEPREFIX=$work/prefix WINEARCH=$arch WINEDEBUG=-all
-# No prompts for .NET or a browser engine, and no desktop entries written for the shortcut.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES
-
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    if [ -n "${xvfbPid:-}" ]; then kill "$xvfbPid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-
-# A Turkish system, whose OEM code page (857) reg's output comes in; its locale is built here.
-locales=$work-locales
-mkdir -p "$locales"
-[ -d "$locales/tr_TR.UTF-8" ] || localedef -i tr_TR -f UTF-8 "$locales/tr_TR.UTF-8" || {
-    echo "cannot build the locale tr_TR.UTF-8 (Debian package locales)" >&2
-    exit 1
-}
-w() { env LOCPATH="$locales" LC_ALL=tr_TR.UTF-8 wine "$@"; }
-
-# A fresh prefix of the Windows $arch in $WINEPREFIX: a copy of the build folder's template.
-freshPrefix() { bash "$here/../windows/wine-prefix.sh" new "$arch" "$WINEPREFIX"; }
-
-start_xvfb 100 139 "$work/xvfb.log" || {
-    echo "no free display for Xvfb" >&2
-    exit 1
-}
-freshPrefix || exit 1
+# shellcheck source=install-lib.sh
+source "$here/install-lib.sh"
+start_install_prefix "$work" "$arch" tr_TR
 
 product="Torvi 4 İşlem Alıştırması"
 case "$msi" in
@@ -88,25 +60,6 @@ productCode=$(property "$msi" ProductCode | tr -d '{}')
 earlierCode=$(property "$earlierMsi" ProductCode | tr -d '{}')
 publisher=$(property "$msi" Manufacturer)
 
-unix() { # the Unix path of a path on drive C:
-    local path=${1#C:\\}
-    echo "$WINEPREFIX/drive_c/${path//\\//}"
-}
-exists() { [ -e "$(unix "$1")" ] && echo yes || echo no; }
-peMachine() {
-    local peOffset
-    peOffset=$(od -An -t u4 -j 60 -N 4 "$1" | tr -d ' ')
-    od -An -t x2 -j $((peOffset + 4)) -N 2 "$1" | tr -d ' '
-}
-
-# The key's values as "name<TAB>type<TAB>data"; reg writes the OEM code page.
-values() { # values KEY VIEW
-    w reg query "$1" ${2:+"$2"} 2>/dev/null | iconv -f CP857 -t UTF-8 | tr -d '\r' |
-        awk -F '    ' 'NF >= 4 && $1 == "" {
-            data = $4; for (i = 5; i <= NF; ++i) data = data "    " $i
-            print $2 "\t" $3 "\t" data }' | LC_ALL=C sort
-}
-keyExists() { w reg query "$1" ${2:+"$2"} >/dev/null 2>&1 && echo yes || echo no; }
 subkeys() { # the names of the key's subkeys, on one line
     w reg query "$1" ${2:+"$2"} 2>/dev/null | tr -d '\r' | grep -F "${1/#HKLM/HKEY_LOCAL_MACHINE}\\" |
         sed 's/.*\\//' | tr '\n' ' '
@@ -130,11 +83,10 @@ msiexec() { # msiexec /i|/x PACKAGE|{PRODUCT_CODE}
 }
 logProperty() { tr -d '\r' <"$lastLog" | sed -n "s/^Property(S): $1 = //p" | tail -n 1; }
 
-# The files of drive C: outside Wine's own folder and the temporary ones, and the machine's and
-# the user's software keys in both views: what an install may change and a removal must restore.
+# The files of drive C: and the machine's and the user's software keys in both views: what an
+# install may change and a removal must restore.
 snapshot() {
-    (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path './users/*/Temp' -prune \
-        -o -path '*/AppData/Local/Temp' -prune -o -print | LC_ALL=C sort) >"$work/$1.files"
+    driveCFiles >"$work/$1.files"
     local hive registryView
     for hive in HKLM HKCU; do
         for registryView in $view $otherView; do
@@ -164,15 +116,6 @@ withoutWineInstallerKeys() {
         { print }
         END { if (held != "" && !blank) print held }'
 }
-sameAs() { # sameAs BEFORE AFTER WHAT
-    if diff -u "$work/$1.$3" "$work/$2.$3" >"$work/$2.$3.diff"; then
-        echo yes
-    else
-        head -n 20 "$work/$2.$3.diff" >&2
-        echo no
-    fi
-}
-
 # The installation of the package whose product code is CODE: the program and the licence in
 # the Program Files of its architecture, the shortcut, and one entry in Add/Remove Programs.
 checkInstalled() { # checkInstalled WHEN CODE EXE
@@ -198,7 +141,7 @@ checkInstalled() { # checkInstalled WHEN CODE EXE
 
     expect "$1: one product in Add/Remove Programs" "$(subkeys "$products" "$view")" \
         "$(packed "$2") "
-    expect "$1: its entry" "$(values "$uninstallKey\\{$2}" "$view" |
+    expect "$1: its entry" "$(regValues "$uninstallKey\\{$2}" "$view" |
         awk -F '\t' '$1 ~ /^(DisplayName|DisplayVersion|Publisher|NoModify|NoRepair|UninstallString|WindowsInstaller)$/')" \
         "$(printf '%s\t%s\t%s\n' \
             DisplayName REG_SZ "$product" \
@@ -210,10 +153,10 @@ checkInstalled() { # checkInstalled WHEN CODE EXE
             WindowsInstaller REG_DWORD 0x1 | LC_ALL=C sort)"
     if [ -n "$otherView" ]; then
         expect "$1: no entry in the other registry view ($otherView)" \
-            "$(keyExists "$uninstallKey\\{$2}" "$otherView")" no
+            "$(regKeyExists "$uninstallKey\\{$2}" "$otherView")" no
     fi
     local productIcon
-    productIcon=$(values "$products\\$(packed "$2")" "$view" | awk -F '\t' '$1 == "ProductIcon" { print $3 }')
+    productIcon=$(regValues "$products\\$(packed "$2")" "$view" | awk -F '\t' '$1 == "ProductIcon" { print $3 }')
     expect "$1: the entry's icon is the program's" \
         "$(cmp -s "$icon" "$(unix "$productIcon")" && echo yes || echo no)" yes
 }
@@ -266,7 +209,7 @@ msiexec /i "$msi"
 expect "upgrade exit code" "$?" 0
 checkInstalled "upgrade" "$productCode" "$builtExe" "$msi"
 expect "upgrade: the earlier version's entry removed" \
-    "$(keyExists "$uninstallKey\\{$earlierCode}" "$view")" no
+    "$(regKeyExists "$uninstallKey\\{$earlierCode}" "$view")" no
 
 echo "== the earlier version over this one is refused"
 msiexec /i "$earlierMsi"
