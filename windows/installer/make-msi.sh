@@ -21,8 +21,8 @@ publisher=$6
 msi=$(realpath -m "$7")
 
 # Fixed for ever, one for each architecture: Windows Installer knows by it that a package is a
-# later or an earlier version of the same program. The two programs are two products, as a
-# 64-bit and a 32-bit component may not share an identity.
+# later or an earlier version of the same program, and a package of one architecture never
+# replaces the other's.
 case "$arch" in
 x64) upgradeCode=023B610F-80B2-4BF8-9983-9CBC8E6DFDA7 wixlArch=x64 platform=x64 ;;
 x86) upgradeCode=98003F61-63A4-4E39-A995-A497AEF6635E wixlArch=x86 platform=Intel ;;
@@ -68,8 +68,10 @@ paketini kurun. / This package is for 64-bit Windows; on 32-bit Windows, install
 torvi4islem-$version-x86.msi."
 for text in "$product" "$publisher"; do
     # The texts go into SQL strings, and into the code page 1254.
-    if [ -z "$text" ] || [[ $text == *"'"* ]] || ! printf '%s' "$text" | iconv -f UTF-8 -t CP1254 >/dev/null 2>&1; then
-        echo "'$text' cannot be written into the package (empty, a quote, or not in code page 1254)" >&2
+    if [ -z "$text" ] || [[ $text == *"'"* ]] ||
+        ! printf '%s' "$text" | iconv -f UTF-8 -t CP1254 >/dev/null 2>&1; then
+        echo "'$text' cannot be written into the package (empty, a quote, or not in code" \
+            "page 1254)" >&2
         exit 1
     fi
 done
