@@ -80,7 +80,8 @@ verified() { "$real" verify -CAfile "$ca" -in "$1" >"$1.verify" 2>&1 && echo yes
 signedNot() {
     local said
     said=$("$real" verify -in "$1" 2>&1)
-    grep -q "No signature found" <<<"$said" && echo yes || echo no
+    # The words for a program and for a Windows Installer package.
+    grep -qE "No signature found|MSI file has no signature" <<<"$said" && echo yes || echo no
 }
 # Two files hold the same program when their Authenticode digests, which leave the signature
 # out, agree.
@@ -97,6 +98,9 @@ expect "made" "$?" 0
 expect "one line on the error output" "$(wc -l <"$work/unsigned.err")" 1
 expect "the line says unsigned" "$(grep -c '^Not signed: ' "$work/unsigned.err")" 1
 expect "the installer unsigned" "$(signedNot "$work/unsigned/$setupName")" yes
+for arch in x64 x86; do
+    expect "the $arch package unsigned" "$(signedNot "$work/unsigned/torvi4islem-1.0.0.0-$arch.msi")" yes
+done
 expect "nothing signed" "$(cat "$work/osslsigncode.calls" 2>/dev/null)" ""
 
 echo "== a certificate half given is refused, and nothing is made"

@@ -148,11 +148,16 @@ archive() { # archive EXE ZIP ARCH BITS_TR BITS_EN
 archive "$exe64" "$portable64" x64 "64 bit" 64-bit
 archive "$exe32" "$portable32" x86 "32 ve 64 bit" "32-bit and 64-bit"
 
-# A Windows Installer package of each program, for Group Policy and Intune.
-bash "$here/make-msi.sh" x64 "$exe64" "$icon" "$work/LICENSE.txt" "$version" "$publisher" "$msi64"
-bash "$here/make-msi.sh" x86 "$exe32" "$icon" "$work/LICENSE.txt" "$version" "$publisher" "$msi32"
-# Last: a signature covers the database as it is, Turkish texts and all.
-sign "$msi64" "$msi32"
+# A Windows Installer package of each program, for Group Policy and Intune. Signed last, since
+# a signature covers the database as it is, Turkish texts and all, and before it takes its place,
+# as the installer.
+bash "$here/make-msi.sh" x64 "$exe64" "$icon" "$work/LICENSE.txt" "$version" "$publisher" \
+    "$work/${msi64##*/}"
+bash "$here/make-msi.sh" x86 "$exe32" "$icon" "$work/LICENSE.txt" "$version" "$publisher" \
+    "$work/${msi32##*/}"
+sign "$work/${msi64##*/}" "$work/${msi32##*/}"
+mv "$work/${msi64##*/}" "$msi64"
+mv "$work/${msi32##*/}" "$msi32"
 rm -rf "$work"
 
 echo "$setup"
