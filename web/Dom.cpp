@@ -121,6 +121,11 @@ EM_JS(void, jsSetValue, (int handle, const char16_t *text, int length), {
     t.elements[handle].value = t.str(text, length);
 });
 
+EM_JS(void, jsSetText, (int handle, const char16_t *text, int length), {
+    var t = Module.torvi;
+    t.elements[handle].textContent = t.str(text, length);
+});
+
 EM_JS(int, jsValueLength, (int handle), {
     return Module.torvi.elements[handle].value.length;
 });
@@ -291,6 +296,11 @@ std::u16string text(Handle element)
     std::u16string result(static_cast<std::size_t>(jsTextLength(element)), u'\0');
     jsCopyText(element, result.data());
     return result;
+}
+
+void setText(Handle element, std::u16string_view text)
+{
+    jsSetText(element, text.data(), size(text));
 }
 
 void setValue(Handle element, std::u16string_view text)

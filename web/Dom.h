@@ -24,6 +24,7 @@ void setPixels(Handle element, std::string_view property, int pixels);
 
 // textContent: a caption.
 std::u16string text(Handle element);
+void setText(Handle element, std::u16string_view text);
 
 // An input's value: the text of an edit box.
 void setValue(Handle element, std::u16string_view text);

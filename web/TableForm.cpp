@@ -9,6 +9,7 @@
 #include "drill/FittingFont.h"
 #include "drill/IntegerToText.h"
 #include "drill/Verdict.h"
+#include "form/SpokenBoxValue.h"
 
 #include <algorithm>
 #include <cmath>    // std::ceil
@@ -36,6 +37,10 @@ TTableForm::TTableForm()
     // was built; here each is found and bound to its handler.
     for (std::size_t i = 0; i < form::controls.size(); ++i) {
         bindControl(i);
+    }
+    spoken_ = dom::find("spoken");
+    if (spoken_ < 0) {
+        throw drill::Exception(u"No live region on the page");
     }
 }
 
@@ -67,6 +72,10 @@ void TTableForm::bindControl(std::size_t index)
 void TTableForm::click(form::Handler handler, Sender sender)
 {
     dispatchClick(handler, sender);
+    const std::string_view box = form::boxWrittenBy(handler);
+    if (!box.empty()) {
+        dom::setText(spoken_, form::spokenBoxValue(box, dom::value(element(box))));
+    }
 }
 
 void TTableForm::setEditText(std::string_view name, std::u16string_view text)

@@ -29,7 +29,8 @@ public:
     TTableForm(const TTableForm &) = delete;
     TTableForm &operator=(const TTableForm &) = delete;
 
-    // Calls the handler as a click on the sender does.
+    // Calls the handler as a click on the sender does; after a keypad key or a "C" button, the
+    // page's live region says the box's name and new text, the focus staying on the button.
     void click(form::Handler handler, Sender sender);
     // True when the form acted on the key, so that the browser must not.
     bool keyDown(dom::Handle focused, FormKey key, unsigned modifiers);
@@ -63,4 +64,6 @@ private:
     // The element of each control that holds its text, focus and state; for a radio button
     // that is the input inside its box.
     std::array<dom::Handle, form::controls.size()> elements_{};
+    // The polite live region, out of sight, that a screen reader speaks as its text changes.
+    dom::Handle spoken_ = -1;
 };

@@ -83,6 +83,40 @@ describe(`the page in ${BROWSER}`, {timeout: 300000}, () => {
     assert.equal(await page.focusedName(), 'bDogruMu');
   });
 
+  // What a keypad key or a "C" button has the page's live region say, found in the browser's
+  // accessibility tree as its one status; the focus stays where the press left it.
+  // [what is done, the key pressed or the control clicked, what is said, the focus after]
+  const SPOKEN_STEPS = [
+    ['space on 1', ' ', 'SAYI1 1', 'b1'],
+    ['arrow to 2 and space', ['ArrowRight', ' '], 'SAYI1 12', 'b2'],
+    ['enter on 2', 'Enter', 'SAYI1 122', 'b2'],
+    ['click on the second 3', 'Button3', 'SAYI2 3', 'Button3'],
+    ['click on the first C', 'ts1', 'SAYI1 bo\u015F', 'ts1'],
+    ['space again on the first C', ' ', 'SAYI1 bo\u015F', 'ts1'],
+    ['click on the second C', 'ts2', 'SAYI2 bo\u015F', 'ts2'],
+  ];
+
+  test('a keypad or "C" press is said by the live region', async () => {
+    const statuses = await page.tab.$$('::-p-aria([role="status"])');
+    assert.equal(statuses.length, 1);
+    const [region] = statuses;
+    const live = () => region.evaluate((e) => [e.id, e.getAttribute('aria-live'),
+                                                e.textContent]);
+    assert.deepEqual(await live(), ['spoken', 'polite', '']);
+    for (const [what, action, spoken, focus] of SPOKEN_STEPS) {
+      if (typeof action === 'string' && FORM.controls.some((c) => c.name === action)) {
+        await page.click(action);
+      } else {
+        for (const key of [].concat(action)) {
+          await page.press(key);
+        }
+      }
+      assert.deepEqual(await live(), ['spoken', 'polite', spoken], what);
+      assert.equal(await page.focusedName(), focus, what);
+    }
+    await region.dispose();
+  });
+
   test('the page\'s own decoder unpacks its WebAssembly, not the loader\'s', async () => {
     const [way, native] = await page.script(
         () => [Module.torviDecoder, typeof Uint8Array.fromBase64 === 'function']);

@@ -37,6 +37,52 @@ class KeyboardTest(PageTest):
         self.page.keys(Keys.SPACE)
         self.assertEqual(self.page.text("eSayi1"), "1")
 
+    # (what is done, the keys pressed or the control clicked, what the live region says, the
+    # focus after): a keypad key or a "C" button has the box's name and new text said, and the
+    # focus stays where the press left it.
+    SPOKEN_STEPS = [
+        ("space on 1", [Keys.SPACE], "SAYI1 1", "b1"),
+        ("arrow to 2 and space", [Keys.ARROW_RIGHT, Keys.SPACE], "SAYI1 12", "b2"),
+        ("enter on 2", [Keys.ENTER], "SAYI1 122", "b2"),
+        ("click on the second 3", "Button3", "SAYI2 3", "Button3"),
+        ("click on the first C", "ts1", "SAYI1 boş", "ts1"),
+        ("space again on the first C", [Keys.SPACE], "SAYI1 boş", "ts1"),
+        ("click on the second C", "ts2", "SAYI2 boş", "ts2"),
+    ]
+
+    def live_region(self):
+        """The live region as Chromium's accessibility tree has it: role, live and atomic
+        properties, and the text of its children."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        found = self.driver.execute_cdp_cmd("DOM.querySelector", {
+            "nodeId": document["root"]["nodeId"], "selector": "#spoken"})
+        backend = self.driver.execute_cdp_cmd("DOM.describeNode", {
+            "nodeId": found["nodeId"]})["node"]["backendNodeId"]
+        tree = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        by_node_id = {node["nodeId"]: node for node in tree}
+        node = next(n for n in tree if n.get("backendDOMNodeId") == backend)
+        properties = {p["name"]: p["value"]["value"] for p in node.get("properties", [])}
+        text = "".join(by_node_id[child].get("name", {}).get("value", "")
+                       for child in node.get("childIds", []) if child in by_node_id)
+        return node["role"]["value"], properties.get("live"), properties.get("atomic"), text
+
+    def test_keypad_and_clear_presses_are_said_by_the_live_region(self):
+        self.assertEqual(self.live_region(), ("status", "polite", True, ""))
+        for what, action, spoken, focus in self.SPOKEN_STEPS:
+            with self.subTest(step=what):
+                if isinstance(action, str):
+                    self.page.click(action)
+                else:
+                    self.page.keys(*action)
+                self.assertEqual(self.live_region(), ("status", "polite", True, spoken))
+                self.assertEqual(self.page.focused_name(), focus)
+        # Out of sight: a pixel at most, and clipped away.
+        width, height = self.page.script(
+            "var r = document.getElementById('spoken').getBoundingClientRect();"
+            "return [r.width, r.height];")
+        self.assertLessEqual(width, 1)
+        self.assertLessEqual(height, 1)
+
     def test_tab_cycle_of_the_table_round_and_round(self):
         self.assertEqual(self.page.focused_name(), CYCLE[0])
         seen = self.tab_through(2 * len(CYCLE))
