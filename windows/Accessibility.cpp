@@ -5,17 +5,25 @@
 #include <oleacc.h>
 
 #include <new>
+#include <string>
 
 namespace {
 
 // Defined here: MinGW's import library does not resolve its own symbol reliably.
 constexpr IID accessibleIid = {
     0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+constexpr CLSID propertyServicesClass = {
+    0xB5F8350B, 0x0548, 0x48B1, {0xA6, 0xEE, 0x88, 0xBD, 0x00, 0xB4, 0xA5, 0xE7}};
+constexpr IID propertyServicesIid = {
+    0x6E26E776, 0x04F0, 0x495D, {0x80, 0xE4, 0x33, 0x30, 0x35, 0x2E, 0x31, 0x69}};
+constexpr MSAAPROPID descriptionProperty = {
+    0x4D48DFE4, 0xBD3F, 0x491F, {0xA6, 0x48, 0x49, 0x2D, 0x6F, 0x20, 0xC5, 0x88}};
 
 using CreateStandardObject = HRESULT(WINAPI *)(HWND, LONG, REFIID, void **);
 using ResultFromObject = LRESULT(WINAPI *)(REFIID, WPARAM, LPUNKNOWN);
 using AllocateString = BSTR(WINAPI *)(const OLECHAR *, UINT);
 using InitializeCom = HRESULT(WINAPI *)(LPVOID, DWORD);
+using CreateInstance = HRESULT(WINAPI *)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID *);
 
 // A DLL of the system folder by its full path, never one planted beside the program.
 HMODULE systemLibrary(const wchar_t *name) noexcept
@@ -43,16 +51,18 @@ struct AccessibilityLibrary {
     CreateStandardObject createStandardObject = nullptr;
     ResultFromObject resultFromObject = nullptr;
     AllocateString allocateString = nullptr;
+    CreateInstance createInstance = nullptr;
 
     void load() noexcept
     {
         // The objects are handed to the screen reader's process through COM, on this (the only
         // user-interface) thread.
-        const auto initializeCom =
-            entry<InitializeCom>(systemLibrary(L"ole32.dll"), "CoInitializeEx");
+        const HMODULE ole32 = systemLibrary(L"ole32.dll");
+        const auto initializeCom = entry<InitializeCom>(ole32, "CoInitializeEx");
         if (!initializeCom) {
             return;
         }
+        createInstance = entry<CreateInstance>(ole32, "CoCreateInstance");
         initializeCom(nullptr, COINIT_APARTMENTTHREADED);
         const HMODULE oleacc = systemLibrary(L"oleacc.dll");
         createStandardObject = entry<CreateStandardObject>(oleacc, "CreateStdAccessibleObject");
@@ -281,4 +291,36 @@ LRESULT answerGroupingObject(HWND container, WPARAM wParam, LPARAM lParam,
     const LRESULT result = system.resultFromObject(accessibleIid, wParam, answer);
     answer->Release();
     return result;
+}
+
+bool describeControl(HWND control, std::u16string_view description) noexcept
+{
+    if (!libraryLoaded || !loadedLibrary.createInstance) {
+        return false;
+    }
+    IAccPropServices *services = nullptr;
+    if (FAILED(loadedLibrary.createInstance(propertyServicesClass, nullptr, CLSCTX_INPROC_SERVER,
+                                            propertyServicesIid,
+                                            reinterpret_cast<void **>(&services))) ||
+        !services) {
+        return false;
+    }
+    // The property wants a string that ends in a NUL.
+    std::u16string text;
+    try {
+        text.assign(description);
+    } catch (...) {
+        services->Release();
+        return false;
+    }
+    const HRESULT result =
+        services->SetHwndPropStr(control, DWORD(OBJID_CLIENT), DWORD(CHILDID_SELF),
+                                 descriptionProperty, reinterpret_cast<LPCWSTR>(text.c_str()));
+    services->Release();
+    return SUCCEEDED(result);
+}
+
+void notifyDescriptionChange(HWND control) noexcept
+{
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -20,3 +20,13 @@
 // not empty, replaces the caption as the name; it must outlive the window.
 LRESULT answerGroupingObject(HWND container, WPARAM wParam, LPARAM lParam,
                              std::u16string_view spokenName) noexcept;
+
+// Gives a standard control a description of ours (the system's dynamic annotation of its
+// object), for a screen reader to read with the control. Only once a screen reader has asked
+// for an object of ours, so that a session without one still never loads oleacc.dll; returns
+// whether the description was set.
+bool describeControl(HWND control, std::u16string_view description) noexcept;
+
+// Tells the screen readers that the control's description has changed; one speaks it where the
+// control has the focus.
+void notifyDescriptionChange(HWND control) noexcept;

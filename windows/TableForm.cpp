@@ -5,12 +5,15 @@
 // handlers.
 #include "TableForm.h"
 
+#include "Accessibility.h"
 #include "Containers.h"
 #include "Desktop.h"
 #include "ExceptionHandler.h"
 #include "WindowClass.h"
 #include "WindowsError.h"
 #include "WindowsText.h"
+
+#include "form/SpokenBoxValue.h"
 
 #include <algorithm>
 #include <string>
@@ -265,6 +268,8 @@ LRESULT TTableForm::onCommand(WPARAM wParam, LPARAM lParam)
             onEditFocused(window);
         } else if (code == EN_CHANGE && control.font.pixelHeight == form::largeFont.pixelHeight) {
             fitLargeFont(window);
+        } else if (code == EN_CHANGE) {
+            describeButtonsOf(control.name);
         }
         return 0;
     }
@@ -276,7 +281,27 @@ LRESULT TTableForm::onCommand(WPARAM wParam, LPARAM lParam)
         return 0;
     }
     dispatchClick(control.onClick, Sender);
+    if (!form::boxWrittenBy(control.onClick).empty()) {
+        // The box's new text is the pressed button's description now; a screen reader says it
+        // with the focus left on the button.
+        notifyDescriptionChange(window);
+    }
     return 0;
+}
+
+void TTableForm::describeButtonsOf(std::string_view box) noexcept
+{
+    // Each keypad key and "C" button describes its box as it is: "SAYI1 12", "SAYI1 boş".
+    try {
+        const std::u16string spoken = form::spokenBoxValue(box, windowText(control(box)));
+        for (std::size_t row = 0; row < form::controls.size(); ++row) {
+            if (form::boxWrittenBy(form::controls[row].onClick) == box) {
+                describeControl(handles_[row], spoken);
+            }
+        }
+    } catch (...) {
+        // A description is a help for a screen reader; without memory for it the form goes on.
+    }
 }
 
 int TTableForm::rowOf(HWND window) const noexcept

@@ -59,6 +59,8 @@ private:
     void onDestroy() noexcept;
     // The row of form::controls of one of our controls, or -1.
     int rowOf(HWND window) const noexcept;
+    // The description of the buttons that write an operand box, from its text.
+    void describeButtonsOf(std::string_view box) noexcept;
 
     // The focus and the keys that move it (TableFormFocus.cpp).
     void onActivate(WPARAM wParam);

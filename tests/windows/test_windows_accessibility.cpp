@@ -14,6 +14,7 @@
 #include <oleacc.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -144,6 +145,67 @@ TEST_F(AccessibilityTest, ContainersAreGroupingsWithTheirNames)
     }
     // The panel's name is spoken only: it shows no caption.
     EXPECT_EQ(textOf(control("PP")), u"");
+}
+
+// The description changes the window tells the screen readers of, as a screen reader's hook
+// hears them.
+struct DescriptionChange {
+    HWND window;
+    LONG object;
+    LONG child;
+    bool operator==(const DescriptionChange &) const = default;
+};
+std::vector<DescriptionChange> heardChanges;
+
+void CALLBACK hearDescriptionChange(HWINEVENTHOOK, DWORD event, HWND window, LONG object,
+                                    LONG child, DWORD, DWORD)
+{
+    if (event == EVENT_OBJECT_DESCRIPTIONCHANGE) {
+        heardChanges.push_back({window, object, child});
+    }
+}
+
+struct PressRow {
+    const char *button;
+    const char *box;
+    std::u16string_view textAfter;
+    bool told; // a keypad key or a "C" button tells of its box's new text
+};
+constexpr PressRow pressRows[] = {
+    {"b1", "eSayi1", u"1", true},       {"b2", "eSayi1", u"12", true},
+    {"Button3", "eSayi2", u"3", true},  {"Button11", "eSayi2", u"30", true},
+    {"ts1", "eSayi1", u"", true},       {"ts1", "eSayi1", u"", true},
+    {"rCikar", "eSayi2", u"30", false},
+};
+
+TEST_F(AccessibilityTest, KeypadAndClearPressesTellOfADescriptionChangeWithoutMovingFocus)
+{
+    // Asked for as a screen reader asks for the window's groups.
+    ASSERT_TRUE(hear(control("GroupBox2")).found);
+    heardChanges.clear();
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                        hearDescriptionChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    for (const PressRow &row : pressRows) {
+        SCOPED_TRACE(row.button);
+        const HWND button = control(row.button);
+        SetFocus(button);
+        heardChanges.clear();
+        SendMessageW(button, BM_CLICK, 0, 0);
+        if (row.told) {
+            EXPECT_TRUE(pumpUntil([] { return !heardChanges.empty(); }, 5000));
+        }
+        // Anything more would come within this while.
+        pumpUntil([] { return false; }, 200);
+        const std::vector<DescriptionChange> expected =
+            row.told ? std::vector<DescriptionChange>{{button, OBJID_CLIENT, CHILDID_SELF}}
+                     : std::vector<DescriptionChange>{};
+        EXPECT_EQ(heardChanges, expected);
+        EXPECT_EQ(textOf(control(row.box)), row.textAfter);
+        EXPECT_EQ(GetFocus(), button);
+    }
+    UnhookWinEvent(hook);
 }
 
 } // namespace
