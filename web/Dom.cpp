@@ -35,6 +35,25 @@ EM_JS(void, jsInit, (), {
         handleOf: function(element) {
             var handle = Module.torvi.elements.indexOf(element);
             return handle > 0 ? handle : -1;
+        },
+        /* Whether a message, laid out in lines broken between words only, would fit the
+           screen broken anywhere as well: where a word is wider than its line, each of its
+           lines takes as many as its width needs. Breaking a word wider than the screen
+           anywhere costs the square of its length where its letters kern or join, seconds
+           for a pasted page; such a message keeps its words whole and scrolls sideways. */
+        wrapsOnScreen: function(dialog, text) {
+            var range = document.createRange();
+            range.selectNodeContents(text);
+            var lines = range.getClientRects();
+            var width = text.getBoundingClientRect().width;
+            var height = 0;
+            for (var i = 0; i < lines.length; i++) {
+                height += Math.max(1, Math.ceil(lines[i].width / width)) * lines[i].height;
+            }
+            var chrome = dialog.getBoundingClientRect().height - text.getBoundingClientRect().height;
+            var zoom = parseFloat(getComputedStyle(dialog).zoom) || 1;
+            /* The dialog keeps a margin of 2em and 6 pixels to the viewport. */
+            return chrome + height <= innerHeight - (2 * 11 + 6) * zoom;
         }
     };
     /* Where the style sheet cannot divide lengths, the window's scale to a narrow screen is
@@ -217,11 +236,17 @@ EM_JS(void, jsShowDialog, (const char *id, int idLength, const char16_t *caption
     var dialog = document.getElementById(UTF8ToString(id, idLength));
     document.getElementById(dialog.getAttribute("aria-labelledby")).textContent =
         t.str(caption, captionLength);
-    document.getElementById(dialog.getAttribute("aria-describedby")).textContent =
-        t.str(message, messageLength);
+    var text = document.getElementById(dialog.getAttribute("aria-describedby"));
+    text.textContent = t.str(message, messageLength);
     t.before = document.activeElement;
     dialog.torviOpen = true;
+    /* Laid out first with its words whole, which costs the same for any text; only a message
+       whose word is wider than its line is laid out again, broken anywhere, where it fits. */
+    dialog.classList.add("unbroken");
     dialog.showModal();
+    if (text.scrollWidth > text.clientWidth && t.wrapsOnScreen(dialog, text)) {
+        dialog.classList.remove("unbroken");
+    }
     dialog.querySelector("button").focus();
 });
 EM_JS(void, jsLayOutDialog, (const char *id, int idLength, const char16_t *caption,

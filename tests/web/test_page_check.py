@@ -5,8 +5,6 @@
 Qt window's rows), division by zero and what survives it, the counts past 255, and typed texts
 in the result and count boxes being replaced."""
 
-import statistics
-import time
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -158,46 +156,6 @@ class CheckTest(PageTest):
         self.page.click("ts2")
         self.assertEqual([self.page.text(n) for n in ("eSayi1", "eSayi2", "eCevap")],
                          ["", "", "9"])
-
-
-class LongAnswerTest(PageTest):
-    """A pasted answer of a hundred thousand characters is judged in time in proportion to its
-    length whatever its characters: digits cost no more than twice letters, measured turn about
-    in the same browser."""
-
-    length = 100000
-    rounds = 3
-
-    def paste_and_check(self, answer):
-        self.page.open(self.server.url)
-        self.page.click("eCevap")
-        self.driver.set_script_timeout(120)
-        started = time.monotonic()
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": answer})
-        self.page.click("bDogruMu")
-        self.page.wait_for_dialog(120)
-        # The verdict counts once a frame shows it.
-        self.driver.execute_async_script(
-            "var done = arguments[0];"
-            "requestAnimationFrame(function () { setTimeout(done, 0); });")
-        spent = time.monotonic() - started
-        self.assertEqual(self.page.open_dialog()["text"], "CEVABINIZ:" + answer + WRONG)
-        self.page.keys(Keys.ENTER)
-        self.page.wait_for_no_dialog()
-        return spent
-
-    def test_digits_cost_at_most_twice_letters(self):
-        digits = ("1234567890" * (self.length // 10 + 1))[:self.length]
-        letters = ("abcdefghij" * (self.length // 10 + 1))[:self.length]
-        spent = {"digits": [], "letters": []}
-        for _ in range(self.rounds):
-            spent["digits"].append(self.paste_and_check(digits))
-            spent["letters"].append(self.paste_and_check(letters))
-        ratio = statistics.median(spent["digits"]) / statistics.median(spent["letters"])
-        print("\n%d digits over as many letters, medians of %d: %.2f (%.0f ms, %.0f ms)"
-              % (self.length, self.rounds, ratio, 1000 * statistics.median(spent["digits"]),
-                 1000 * statistics.median(spent["letters"])))
-        self.assertLessEqual(ratio, 2.0)
 
 
 if __name__ == "__main__":

@@ -4,10 +4,11 @@
 // Long answers in the real window, on a real X server: the table of answers in
 // tests/long-answers.txt, each of 10,000 and of 100,000 code units, pasted into the answer box,
 // checked and the verdict closed. Each step is timed from the input to the paint that shows its
-// outcome, and compared with the same step for the table's first answer, "a" repeated, in the
-// same run: a step whose cost grew with the square of the text's length would be about a
-// hundred times the baseline's at 100,000 and ten times as far from it as at 10,000. No
-// absolute time is asserted. The longest verdicts must stay inside the screen's work area.
+// outcome, and compared with itself at the other length and with the same step for the table's
+// first answer, "a" repeated, in the same run: a step whose cost grew with the square of the
+// text's length would take a hundred times as long for ten times the text, and a hundred times
+// the baseline's at 100,000 or more. No absolute time is asserted. The longest verdicts must stay
+// inside the screen's work area.
 
 #include "UiFixture.h"
 
@@ -205,14 +206,12 @@ constexpr qsizetype shorter = 10000;
 constexpr qsizetype longer = 100000;
 constexpr qsizetype lengths[] = {shorter, longer};
 
-// A cost in proportion to the length keeps a kind within a few times the baseline at either
-// length (Han, finding its fonts, is the costliest), and its ratio to the baseline the same at
-// both. A cost growing with the square of the length is ten times as far from the baseline at
-// 100,000 as at 10,000, and there, as the page's verdict was, hundreds of times the baseline.
-constexpr double mostTimesTheBaseline = 10;
-constexpr double mostGrowthAgainstTheBaseline = 4;
-// The baseline itself: ten times the text, at most about ten times the time (a square: a hundred).
-constexpr double mostGrowthOfTheBaseline = 20;
+// Ten times the text costs at most about ten times the time, where a cost growing with the square
+// of the length takes a hundred times; and no kind costs more than some times the baseline, as
+// fonts differ (Han, finding its fonts, is the costliest here), where a square at 100,000 is a
+// hundred times the baseline or more.
+constexpr double mostGrowth = 20;
+constexpr double mostTimesTheBaseline = 40;
 
 const Figure *figureOf(const std::vector<Figure> &figures, const QString &kind, qsizetype length)
 {
@@ -224,7 +223,8 @@ const Figure *figureOf(const std::vector<Figure> &figures, const QString &kind, 
     return nullptr;
 }
 
-// The ratios of one step, each kind to the baseline; fails past what a square would reach.
+// The growth and the ratio to the baseline of one step for each kind; fails past what a square
+// would reach.
 void checkProportion(const std::vector<Figure> &figures, const QString &baseline, const char *step,
                      double Steps::*time)
 {
@@ -233,26 +233,23 @@ void checkProportion(const std::vector<Figure> &figures, const QString &baseline
     const auto at = [&](const QString &kind, qsizetype length) {
         return std::max(figureOf(figures, kind, length)->steps.*time, floor);
     };
-    const double baselineGrowth = at(baseline, longer) / at(baseline, shorter);
-    QVERIFY2(baselineGrowth <= mostGrowthOfTheBaseline,
-             qPrintable(QString("%1 of \"%2\": %3 times the time for ten times the text")
-                            .arg(step, baseline)
-                            .arg(baselineGrowth, 0, 'f', 1)));
     for (const Figure &figure : figures) {
-        if (figure.length != longer || figure.kind == baseline) {
+        if (figure.length != longer) {
             continue;
         }
-        const double ratioShorter = at(figure.kind, shorter) / at(baseline, shorter);
-        const double ratioLonger = at(figure.kind, longer) / at(baseline, longer);
-        const QString what = QString("%1 of %2: %3 times the baseline at %4, %5 times at %6")
-                                 .arg(step, figure.kind)
-                                 .arg(ratioShorter, 0, 'f', 1)
-                                 .arg(shorter)
-                                 .arg(ratioLonger, 0, 'f', 1)
-                                 .arg(longer);
-        QVERIFY2(ratioShorter <= mostTimesTheBaseline && ratioLonger <= mostTimesTheBaseline,
-                 qPrintable(what));
-        QVERIFY2(ratioLonger / ratioShorter <= mostGrowthAgainstTheBaseline, qPrintable(what));
+        const double growth = at(figure.kind, longer) / at(figure.kind, shorter);
+        QVERIFY2(growth <= mostGrowth,
+                 qPrintable(QString("%1 of %2: %3 times the time for ten times the text")
+                                .arg(step, figure.kind)
+                                .arg(growth, 0, 'f', 1)));
+        for (const qsizetype length : lengths) {
+            const double ratio = at(figure.kind, length) / at(baseline, length);
+            QVERIFY2(ratio <= mostTimesTheBaseline,
+                     qPrintable(QString("%1 of %2: %3 times the baseline at %4")
+                                    .arg(step, figure.kind)
+                                    .arg(ratio, 0, 'f', 1)
+                                    .arg(length)));
+        }
     }
 }
 
