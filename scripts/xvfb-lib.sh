@@ -19,6 +19,24 @@ expect() { # expect WHAT ACTUAL EXPECTED
     fi
 }
 
+# own_environment DIR: what a fresh machine's session has, whatever the caller's: the UTF-8
+# locale that every Debian has (xdotool types and the checks read Turkish letters), and a home,
+# XDG folders and a runtime folder of its own in DIR, where the programs and the accessibility
+# bus keep what they write. No display and no session bus until the caller starts its own.
+own_environment() {
+    mkdir -p "$1/home/.config" "$1/home/.cache" "$1/home/.local/share" "$1/runtime"
+    chmod 700 "$1/runtime"
+    export LC_ALL=C.UTF-8 HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config"
+    export XDG_CACHE_HOME="$1/home/.cache" XDG_DATA_HOME="$1/home/.local/share"
+    export XDG_RUNTIME_DIR="$1/runtime"
+    unset LANGUAGE DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_DIRS XDG_DATA_DIRS
+    # Nor a desktop's settings for Qt (scaling, theme, style) or its input method.
+    local name
+    for name in $(compgen -e); do
+        case "$name" in QT_* | XMODIFIERS | GTK_IM_MODULE) unset "$name" ;; esac
+    done
+}
+
 # start_workdir: a temporary folder in $workdir, removed on exit together with the program and
 # the X server.
 start_workdir() {

@@ -39,6 +39,7 @@ fi
 # shellcheck source=scripts/xvfb-lib.sh
 source "$here/../../scripts/xvfb-lib.sh"
 start_workdir
+own_environment "$workdir"
 start_xvfb 200 260 "$workdir/xvfb.log" || {
     echo "FAIL: no X server could be started"
     exit 1

@@ -11,6 +11,9 @@
 # DIR/corpus/TARGET, the committed seeds are only read; a failing input is saved in
 # DIR/artifacts/TARGET/ and can be replayed by passing that file to DIR/fuzz_TARGET.
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"

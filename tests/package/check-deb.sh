@@ -11,6 +11,9 @@
 # on this machine with the package installed, which is removed again afterwards.
 #   check-deb.sh SOURCE_DIR BUILD_DIR PACKAGE_DIR VERSION XVFB_LIB XCLOSE
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 sourceDir=$1
 buildDir=$2

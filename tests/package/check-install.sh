@@ -6,6 +6,9 @@
 # package's papers (copyright file, changelog, manual pages) in order.
 #   check-install.sh BUILD_DIR CONFIG VERSION
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 buildDir=$1
 config=$2

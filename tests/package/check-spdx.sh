@@ -12,6 +12,9 @@
 # comments (JSON) carries its header in FILE.license beside it, as REUSE has it.
 # The AppStream metainfo is CC0-1.0, as AppStream wants; everything else GPL-3.0-or-later.
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 source=$1
 headerLines=10

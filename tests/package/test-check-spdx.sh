@@ -6,6 +6,9 @@
 # once as listed by git and once, without git, by walking the folders.
 #   test-check-spdx.sh CHECK_SPDX
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 check=$1
 failures=0

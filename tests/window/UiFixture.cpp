@@ -83,6 +83,14 @@ void prepareUiTestApplication()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The window is measured at the size it has on a fresh machine, whatever a desktop session
+    // set for Qt's scaling, theme or style (QT_SCALE_FACTOR=1.5 cuts the large boxes).
+    for (const char *desktopSetting :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI",
+          "QT_USE_PHYSICAL_DPI", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"}) {
+        qunsetenv(desktopSetting);
+    }
     QLocale::setDefault(QLocale::c());
 }
 

@@ -76,6 +76,7 @@ private:
     QTimer *watchdog_ = nullptr;
 };
 
-// For the test main: the offscreen platform unless the environment names another, the classic
-// style and palette, a pinned locale, and loud failures for a misspelt binding.
+// For the test main, before the application: the offscreen platform unless the environment names
+// another, none of a desktop's scaling, theme or style for Qt, the classic style and palette, a
+// pinned locale, and loud failures for a misspelt binding.
 void prepareUiTestApplication();

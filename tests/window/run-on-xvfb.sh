@@ -15,14 +15,11 @@ fi
 # shellcheck source=scripts/xvfb-lib.sh
 source "$here/../../scripts/xvfb-lib.sh"
 start_workdir
+own_environment "$workdir"
 start_xvfb 200 260 "$workdir/xvfb.log" || {
     echo "FAIL: no X server could be started"
     exit 1
 }
-mkdir -p "$workdir/home" "$workdir/runtime"
-chmod 700 "$workdir/runtime"
 status=0
-env LC_ALL=C.UTF-8 HOME="$workdir/home" XDG_RUNTIME_DIR="$workdir/runtime" \
-    XDG_CONFIG_HOME="$workdir/home/.config" XDG_CACHE_HOME="$workdir/home/.cache" \
-    QT_QPA_PLATFORM=xcb "$@" || status=$?
+QT_QPA_PLATFORM=xcb "$@" || status=$?
 exit "$status"

@@ -22,6 +22,7 @@ root=$(cd "$here/../.." && pwd)
 # shellcheck source=../../scripts/xvfb-lib.sh
 source "$root/scripts/xvfb-lib.sh"
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 unset TORVI_SIGN_PKCS12 TORVI_SIGN_PASSWORD TORVI_SIGN_TIMESTAMP
 
 rm -rf "$work"

@@ -6,6 +6,9 @@
 # program and the text are those of the archive's Windows (x64 or x86).
 #   zip-test.sh ZIP EXE TEXT_SOURCE LICENSE ARCH OBJDUMP
 set -uo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 zip=$1
 exe=$2
 textSource=$3

@@ -6,6 +6,9 @@
 # MAINICON and the version record in it, at most 1 MiB. Its manifest is check-manifest.py's.
 #   check-exe.sh EXE OBJDUMP FORMAT
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 exe=$1
 objdump=$2
 format=$3

@@ -6,6 +6,9 @@
 # included by the main block alone, so that nothing below it calls back into it.
 #   check-includes.sh WINDOWS_DIR
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 dir=$1
 failures=0

@@ -25,5 +25,5 @@ start_own_wine_session() {
     local display
     read -r display _ <"$ownWineSession/wine-display"
     export DISPLAY=$display WINEPREFIX=$ownWineSession/wine-prefix WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }

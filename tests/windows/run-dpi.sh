@@ -8,6 +8,9 @@
 # (win64 or win32), serves every resolution in turn.
 #   run-dpi.sh TEST PROGRAM SESSION_DIR ARCH DPI...
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 test=$1
 program=$2
 session=$3

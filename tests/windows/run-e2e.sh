@@ -32,6 +32,7 @@ source "$here/../../scripts/xvfb-lib.sh"
 source "$here/own-wine-session.sh"
 # The Wine programs talk UTF-8 with us whatever the caller's locale.
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 start_own_wine_session "$session" "$arch"
 # Before the program starts: Wine reads the keyboard's layout when a process starts.
 setxkbmap tr

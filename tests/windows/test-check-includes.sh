@@ -6,6 +6,9 @@
 # includes the application object each fail, named.
 #   test-check-includes.sh CHECK_INCLUDES
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 check=$1
 workdir=$(mktemp -d)

@@ -7,10 +7,15 @@
 #   wine-session.sh start BUILD_DIR ARCH  starts both, writes the display to BUILD_DIR/wine-display
 #   wine-session.sh stop BUILD_DIR        ends the prefix's Wine server, then the X server
 set -euo pipefail
+# The tools' messages and letters as on any machine, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 action=$1
 build=$(cd "$2" && pwd)
 source "$(dirname "$0")/../../scripts/xvfb-lib.sh"
-export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all
+# No prompts for .NET or a browser engine, and no menu entries written into the caller's home.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 case "$action" in
 start)
