@@ -100,6 +100,11 @@ for _ in $(seq 300); do
 done
 if ! grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$workdir/orca.log" 2>/dev/null; then
     cat "$workdir/orca.out"
+    # Another run's Orca that started at the same moment: each of the two then ends itself.
+    if grep -q "Another screen reader process is already running" "$workdir/orca.out"; then
+        echo "SKIP: another Orca of this user started at the same time"
+        exit 77
+    fi
     echo "FAIL: Orca did not start"
     exit 1
 fi
