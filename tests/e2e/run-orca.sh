@@ -33,15 +33,10 @@ source "$here/../../scripts/xvfb-lib.sh"
 start_workdir
 
 # Everything Orca, the speech server and the program read or write stays in the work folder,
-# and what Orca says comes in English, whatever the caller's settings.
-export LC_ALL=C.UTF-8
-unset LANG LANGUAGE
-export HOME=$workdir/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
-export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
-export XDG_RUNTIME_DIR=$workdir/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# and what Orca says comes in English, whatever the caller's settings; settings that Orca would
+# keep through dconf stay in memory.
+own_environment "$workdir"
+unset LANG
 export GSETTINGS_BACKEND=memory
 
 stop_all() {
