@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian source and binary packages, made by scripts/package.sh from the files git tracks
 # as they are in the work tree (the tree this test run built; on a clean clone, HEAD): built
-# twice, in two folders, into the same bytes; the build-time tests those of the core and the
-# window; lintian on the two packages together reporting nothing but the tags listed below; the
+# twice, in two folders, into the same bytes; the build-time tests those of the core, the
+# window and the licence headers; lintian on the two packages together reporting nothing but the
+# tags listed below, its experimental ones included; the
 # binary package's fields and files as they should be, its executable hardened and stripped as
 # Debian's own are, and the program unpacked from it starting on a real X server (Xvfb) and
 # ending with exit code 0 when its window is closed; and the autopkgtest (debian/tests) passing
-# on this machine with the package installed, which is removed again afterwards.
+# on this machine with the package installed, which is removed again afterwards, leaving the
+# machine's packages and apt lists as they were.
 #   check-deb.sh SOURCE_DIR BUILD_DIR PACKAGE_DIR VERSION XVFB_LIB XCLOSE
 set -euo pipefail
 # The tools' messages and letters as on any machine, whatever the caller's locale.
@@ -88,13 +90,15 @@ for file in "$dsc" "$changes" "$deb"; do
 done
 echo "package: $deb"
 
-# The build ran the core's and the window's tests, as many as this build has, and no other.
-testCount=$(ctest --test-dir "$buildDir" -N --label-regex '^(core|window)$' | sed -n 's/^Total Tests: //p')
+# The build ran the core's, the window's and the licence headers' tests, as many as this build
+# has, and no other.
+testCount=$(ctest --test-dir "$buildDir" -N --label-regex '^(core|window|licence)$' |
+    sed -n 's/^Total Tests: //p')
 expect "tests run while building" \
     "$(sed -n 's/^100% tests passed, 0 tests failed out of //p' "$first.log")" "$testCount"
 expect "labels of those tests" \
     "$(sed -n '/^Label Time Summary:/,/^$/p' "$first.log" | sed 1d | awk 'NF > 1 { print $1 }' | tr '\n' ' ')" \
-    "core window "
+    "core licence window "
 
 # Reproducible: the same source built in the two folders gives the same bytes, and so does the
 # source package itself.
@@ -201,7 +205,8 @@ failuresBefore=$failures
 check_papers "$root" /usr "$version" "$workdir"
 [ "$failures" -eq "$failuresBefore" ] && echo "ok: the copyright file, the changelog and the manual pages"
 
-# Lintian on the source and the binary package together, every tag shown, overridden ones too.
+# Lintian on the source and the binary package together, every tag shown, experimental and
+# overridden ones too.
 # It fails on an error, or when it cannot check the packages; and any tag but these fails here.
 # Each is one line: SEVERITY: PACKAGE TAG, then why it stays.
 accepted=(
@@ -216,8 +221,9 @@ accepted=(
     "O: torvi4islem source no-debian-changes"
 )
 lintianStatus=0
-lintian --fail-on error --info --display-info --pedantic --show-overrides \
-    --tag-display-limit 0 "$changes" >"$workdir/lintian.log" 2>&1 || lintianStatus=$?
+lintian --fail-on error --info --display-info --pedantic --display-experimental \
+    --show-overrides --tag-display-limit 0 "$changes" >"$workdir/lintian.log" 2>&1 ||
+    lintianStatus=$?
 grep -v "running with root privileges" "$workdir/lintian.log" || true
 reported=$(sed -n 's/^\([EWIPXO]\): \([^ :]*\)\( source\)\{0,1\}: \([^ ]*\).*/\1: \2\3 \4/p' \
     "$workdir/lintian.log" | LC_ALL=C sort -u)
@@ -252,8 +258,18 @@ xvfbPid=""
 
 # The autopkgtest, on this machine as the null server has it: the package is installed for it
 # and removed afterwards. A machine that has the package already keeps it untouched, and a
-# user who may not install packages cannot run it; both skip it.
+# user who may not install packages cannot run it; both skip it. It leaves the machine as it
+# found it: the package is installed here from its file and the autopkgtest takes the installed
+# one (-B) with the source package's tests, for given the binaries it would publish them in an
+# apt source of its own and run a full apt-get update when it removes that source.
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+# What the autopkgtest may not change: the packages installed, apt's sources and its lists.
+machine_state() {
+    dpkg-query -W -f='${db:Status-Status} ${Package}:${Architecture} ${Version}\n' |
+        grep -v '^not-installed' | LC_ALL=C sort
+    find /etc/apt /var/lib/apt/lists -maxdepth 2 -path /var/lib/apt/lists/partial -prune \
+        -o -printf '%p %s %T@\n' | LC_ALL=C sort
+}
 autopkgtestSkipped=""
 if [ "$(id -u)" -ne 0 ]; then
     autopkgtestSkipped="installing the package needs root"
@@ -272,10 +288,15 @@ else
     trap 'remove_package; cleanup_workdir' EXIT
     # Another apt or dpkg at work on the machine: wait for it rather than fail.
     printf 'DPkg::Lock::Timeout "300";\n' >"$workdir/apt.conf"
+    export APT_CONFIG=$workdir/apt.conf
+    machine_state >"$workdir/machine.before"
     autopkgtestStatus=0
-    APT_CONFIG=$workdir/apt.conf autopkgtest --output-dir "$workdir/autopkgtest" "$changes" -- null \
-        >"$workdir/autopkgtest.log" 2>&1 || autopkgtestStatus=$?
+    {
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb" &&
+            autopkgtest -B --output-dir "$workdir/autopkgtest" "$dsc" -- null
+    } >"$workdir/autopkgtest.log" 2>&1 || autopkgtestStatus=$?
     remove_package
+    unset APT_CONFIG
     summary=$(cat "$workdir/autopkgtest/summary" 2>/dev/null || true)
     if [ "$autopkgtestStatus" -eq 0 ] && grep -Eq "^worked-example +PASS" <<<"$summary"; then
         sed -n '/^ok: /p; /^FAIL: /p' "$workdir/autopkgtest/worked-example-stdout" 2>/dev/null || true
@@ -285,6 +306,12 @@ else
         fail "autopkgtest failed (exit code $autopkgtestStatus): $summary"
     fi
     installed torvi4islem && fail "the package is still installed after the autopkgtest"
+    if machine_state | diff -u "$workdir/machine.before" - >"$workdir/machine.diff"; then
+        echo "ok: the machine's packages, apt sources and lists are as before the autopkgtest"
+    else
+        head -n 20 "$workdir/machine.diff"
+        fail "the autopkgtest changed the machine's packages, apt sources or lists"
+    fi
 fi
 
 if [ "$failures" -ne 0 ]; then

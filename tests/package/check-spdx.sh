@@ -4,8 +4,11 @@
 # Every source, script and build file of the repository names its licence and its copyright
 # holder in an SPDX header among its first lines, and LICENSE holds the licence's text.
 #   check-spdx.sh SOURCE_DIR
-# Lists the files git tracks; without git (an unpacked source tarball) every file but the build
-# folders'. Exempt: binary files (icons, screenshots), the fuzz corpora and dictionaries, the
+# Lists the files git tracks where SOURCE_DIR is the top of a git work tree; otherwise (an
+# unpacked source tarball, even one unpacked inside a clone) every file but those of the folders
+# a build made: each CMake build folder, whatever its name (the one holding CMakeCache.txt, as
+# dpkg-buildpackage's obj-x86_64-linux-gnu), and debhelper's debian/.debhelper, which holds the
+# HOME of the tests that run beside this one in the package build. Exempt: binary files (icons, screenshots), the fuzz corpora and dictionaries, the
 # documentation (*.md, README and BENIOKU files), LICENSE itself, the Debian copyright file
 # (the licence statement), and the changelogs and debian/source/format, whose formats have no
 # comments and beside which dpkg wants no other file. Any other file whose format has no
@@ -20,11 +23,14 @@ source=$1
 headerLines=10
 
 listFiles() {
-    if command -v git >/dev/null && git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    local top
+    if command -v git >/dev/null && top=$(git -C "$source" rev-parse --show-toplevel 2>/dev/null) &&
+        [ "$top" -ef "$source" ]; then
         git -C "$source" ls-files
     else
-        (cd "$source" && find . \( -name .git -o -name 'build*' -o -name out \) -prune -o -type f \
-            -printf '%P\n' | LC_ALL=C sort)
+        (cd "$source" && find . \( -name .git -o -name out -o -path ./debian/.debhelper \
+            -o -type d -exec test -f '{}/CMakeCache.txt' ';' \) -prune -o -type f -printf '%P\n' |
+            LC_ALL=C sort)
     fi
 }
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The licence-header check itself, on a small tree of its own: it names exactly the files that
 # lack a header or carry the wrong licence, passes over what is exempt, and passes a clean tree;
-# once as listed by git and once, without git, by walking the folders.
+# once as listed by git and, without git, by walking the folders, also where the tree lies inside
+# a clone of another repository.
 #   test-check-spdx.sh CHECK_SPDX
 set -euo pipefail
 # The tools' messages and letters as on any machine, whatever the caller's locale.
@@ -26,7 +27,7 @@ copyright='SPDX-FileCopyrightText: 2026 Torvi maintainers'
 # make_tree DIR: one file for each rule, the faulty ones named for their fault.
 make_tree() {
     local t=$1
-    mkdir -p "$t/src" "$t/icons" "$t/tests/fuzz/corpus/check" "$t/build-x" "$t/app"
+    mkdir -p "$t/src" "$t/icons" "$t/tests/fuzz/corpus/check" "$t/app"
     printf '// %s\n// %s\n\nint good;\n' "$copyright" "$gpl" >"$t/src/good.cpp"
     printf '#!/bin/sh\n# %s\n# %s\necho ok\n' "$copyright" "$gpl" >"$t/src/good.sh"
     printf 'int missing;\n' >"$t/src/missing.cpp"
@@ -49,7 +50,15 @@ make_tree() {
     printf '{"name": "x"}\n' >"$t/app/with-sidecar.json"
     printf '%s\n%s\n' "$copyright" "$gpl" >"$t/app/with-sidecar.json.license"
     printf '{"name": "y"}\n' >"$t/app/bare.json"
-    printf 'int stray;\n' >"$t/build-x/generated.cpp"
+    # What builds leave: CMake build folders of any name, however deep, and debhelper's.
+    local build
+    for build in build-x obj-x86_64-linux-gnu tests/out-of-tree; do
+        mkdir -p "$t/$build/sub"
+        : >"$t/$build/CMakeCache.txt"
+        printf 'int stray;\n' >"$t/$build/sub/generated.cpp"
+    done
+    mkdir -p "$t/debian/.debhelper/generated"
+    printf 'stray\n' >"$t/debian/.debhelper/generated/installed-by-dh_install"
     if [ -f /usr/share/common-licenses/GPL-3 ]; then
         cp /usr/share/common-licenses/GPL-3 "$t/LICENSE"
     else
@@ -103,11 +112,19 @@ make_tree "$workdir/plain"
 run_case "without git" "$workdir/plain"
 
 if command -v git >/dev/null; then
+    # A source tarball unpacked inside a clone, as scripts/package.sh does: not git's to list.
+    git init -q "$workdir/clone"
+    tree=$workdir/clone/build/package/source-1.0
+    make_tree "$tree"
+    run_case "unpacked inside a clone" "$tree"
+fi
+
+if command -v git >/dev/null; then
     tree=$workdir/repo
     make_tree "$tree"
     git -C "$tree" init -q
     # Only what git tracks counts: the build folder's file is not added.
-    git -C "$tree" add -- app icons src tests README.md LICENSE
+    git -C "$tree" add -- app icons src tests/fuzz README.md LICENSE
     run_case "listed by git" "$tree"
 fi
 
