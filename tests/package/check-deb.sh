@@ -320,6 +320,11 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
 fi
+# The two unpacked and built trees (400 MB) served their purpose; the packages and the build
+# logs stay. A failed run keeps them to be looked at.
+for out in "$first" "$second"; do
+    rm -rf "${out:?}/$name-${debianVersion%-*}"
+done
 if [ -n "$autopkgtestSkipped" ]; then
     echo "all other package checks passed"
     echo "SKIP: the autopkgtest: $autopkgtestSkipped"
