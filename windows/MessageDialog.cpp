@@ -4,6 +4,7 @@
 
 #include "ExceptionHandler.h"
 #include "GdiHandles.h"
+#include "MessageText.h"
 #include "WindowClass.h"
 #include "WindowsError.h"
 #include "WindowsText.h"
@@ -61,6 +62,27 @@ LRESULT CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
+// The scroll bar's action for a key, or -1.
+int scrollKey(WPARAM key)
+{
+    switch (key) {
+    case VK_UP:
+        return SB_LINEUP;
+    case VK_DOWN:
+        return SB_LINEDOWN;
+    case VK_PRIOR:
+        return SB_PAGEUP;
+    case VK_NEXT:
+        return SB_PAGEDOWN;
+    case VK_HOME:
+        return SB_TOP;
+    case VK_END:
+        return SB_BOTTOM;
+    default:
+        return -1;
+    }
+}
+
 UniqueFont messageFont()
 {
     NONCLIENTMETRICSW metrics{};
@@ -101,25 +123,36 @@ void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_v
     const int spacingY = MulDiv(verticalSpacing, unitY, 8);
     const int buttonWidth = MulDiv(buttonWidthUnits, unitX, 4);
     const int buttonHeight = MulDiv(buttonHeightUnits, unitY, 8);
-    const int textWidth = textRect.right - textRect.left;
-    const int textHeight = textRect.bottom - textRect.top;
-    const int clientWidth = std::max(textWidth, buttonWidth) + 2 * marginX;
-    const int clientHeight = marginY + textHeight + spacingY + buttonHeight + marginY;
-
-    // A fixed frame without an icon; a caption with the close box only.
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME;
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-
     // Centred on the work area of the monitor of the active window.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner ? owner : GetActiveWindow(), MONITOR_DEFAULTTONEAREST),
                     &monitor);
     const RECT &work = monitor.rcWork;
+
+    // A fixed frame without an icon; a caption with the close box only.
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const DWORD exStyle = WS_EX_DLGMODALFRAME;
+    RECT chrome{0, 0, 0, 0};
+    AdjustWindowRectEx(&chrome, style, FALSE, exStyle);
+
+    int textWidth = textRect.right - textRect.left;
+    int textHeight = textRect.bottom - textRect.top;
+    // A message taller than the work area scrolls in a view of the whole lines there is room
+    // for, so that the caption and the button stay on the screen.
+    const int tallestText = (work.bottom - work.top) - (chrome.bottom - chrome.top) - marginY -
+                            spacingY - buttonHeight - marginY;
+    const bool scrolls = textHeight > tallestText;
+    if (scrolls) {
+        textHeight = std::max(tallestText / unitY, 1) * unitY;
+        textWidth += GetSystemMetrics(SM_CXVSCROLL);
+    }
+    const int clientWidth = std::max(textWidth, buttonWidth) + 2 * marginX;
+    const int clientHeight = marginY + textHeight + spacingY + buttonHeight + marginY;
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
     const int x = work.left + (work.right - work.left - width) / 2;
     const int y = work.top + (work.bottom - work.top - height) / 2;
 
@@ -130,10 +163,13 @@ void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_v
     if (!dialog) {
         throw EOSError(u"The message dialog could not be created");
     }
-    const HWND label = CreateWindowExW(
-        0, L"STATIC", message.c_str(),
-        WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, marginX, marginY, textWidth,
-        textHeight, dialog, reinterpret_cast<HMENU>(textId), instance, nullptr);
+    const RECT textPlace{marginX, marginY, marginX + textWidth, marginY + textHeight};
+    const HWND label =
+        scrolls ? createMessageText(dialog, textId, textPlace, text, static_cast<HFONT>(usedFont))
+                : CreateWindowExW(0, L"STATIC", message.c_str(),
+                                  WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL,
+                                  marginX, marginY, textWidth, textHeight, dialog,
+                                  reinterpret_cast<HMENU>(textId), instance, nullptr);
     const HWND ok = CreateWindowExW(
         0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
         (clientWidth - buttonWidth) / 2, marginY + textHeight + spacingY, buttonWidth, buttonHeight,
@@ -162,6 +198,14 @@ void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_v
             (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
             state.closed = true;
             break;
+        }
+        // A message that scrolls scrolls with the keys too, the focus staying on OK.
+        if (scrolls && forDialog && msg.message == WM_KEYDOWN) {
+            const int how = scrollKey(msg.wParam);
+            if (how >= 0) {
+                scrollMessageText(label, how);
+                continue;
+            }
         }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

@@ -171,6 +171,7 @@ void TTableForm::createControls(HDC screen)
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (large) {
             setLargeMargins(window);
+            watchLargeEdit(window);
         }
         if (control.kind == Kind::edit) {
             // No length limit.

@@ -81,7 +81,15 @@ private:
     HBRUSH brush(form::Colour colour) const noexcept;
     // Tahoma at that pixel height, made once.
     HFONT tahoma(int pixels);
+    int fittingPixels(HWND edit, int row, std::u16string_view text);
     void fitLargeFont(HWND edit);
+    // Before a large box takes a new text (WM_SETTEXT, EM_REPLACESEL or WM_PASTE), its font
+    // for that text, set while the box still holds the old one: the edit control lays out a
+    // text again whenever its font changes, seconds for a pasted page.
+    void fitLargeFontBeforeChange(HWND edit, UINT message, LPARAM lParam);
+    // The large boxes' window procedure, in front of the edit control's own.
+    void watchLargeEdit(HWND edit);
+    static LRESULT CALLBACK largeEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     void setLargeFont(HWND edit, int pixels);
     static void setLargeMargins(HWND edit);
     static void scrollWholeTextIntoView(HWND edit);
@@ -94,4 +102,9 @@ private:
     std::map<int, UniqueFont> fonts_;
     std::array<int, form::controls.size()> fontPixels_{};
     HWND lastFocus_ = nullptr;
+    // The box fitted before its change, and the length of the text it was fitted for.
+    struct Prefitted {
+        HWND edit = nullptr;
+        std::size_t length = 0;
+    } prefitted_;
 };

@@ -4,10 +4,13 @@
 // and the fonts: Tahoma at each size made once, and the fitting font of the large boxes.
 #include "TableForm.h"
 
+#include "ExceptionHandler.h"
 #include "WindowsText.h"
 
 #include "drill/FittingFont.h"
 
+#include <algorithm>
+#include <exception>
 #include <string>
 
 namespace {
@@ -81,17 +84,12 @@ int TTableForm::largeFontPixels(HWND edit) const noexcept
     return row < 0 ? 0 : fontPixels_[std::size_t(row)];
 }
 
-void TTableForm::fitLargeFont(HWND edit)
+int TTableForm::fittingPixels(HWND edit, int row, std::u16string_view text)
 {
-    const int row = rowOf(edit);
-    if (row < 0) {
-        return;
-    }
-    const std::u16string text = windowText(edit);
     RECT area{};
     SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
     WindowDC dc(edit);
-    const int pixels = drill::fittingFontPixelsFrom(
+    return drill::fittingFontPixelsFrom(
         scale_(form::controls[std::size_t(row)].font.pixelHeight), text,
         int(area.right - area.left), [&](std::u16string_view shown, int size) {
             SelectedObject font(dc.get(), tahoma(size));
@@ -99,10 +97,101 @@ void TTableForm::fitLargeFont(HWND edit)
             GetTextExtentPoint32W(dc.get(), wide(shown), int(shown.size()), &extent);
             return int(extent.cx);
         });
+}
+
+void TTableForm::fitLargeFont(HWND edit)
+{
+    const int row = rowOf(edit);
+    if (row < 0) {
+        return;
+    }
+    // Fitted already for the text it was about to take, which it now holds.
+    if (edit == prefitted_.edit && std::size_t(GetWindowTextLengthW(edit)) == prefitted_.length) {
+        prefitted_ = {};
+        return;
+    }
+    prefitted_ = {};
+    const int pixels = fittingPixels(edit, row, windowText(edit));
     if (fontPixels_[std::size_t(row)] != pixels) {
         fontPixels_[std::size_t(row)] = pixels;
         setLargeFont(edit, pixels);
     }
+}
+
+void TTableForm::fitLargeFontBeforeChange(HWND edit, UINT message, LPARAM lParam)
+{
+    const int row = rowOf(edit);
+    // A read-only box takes nothing from a paste.
+    const bool readOnly = (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0;
+    if (row < 0 || (readOnly && message != WM_SETTEXT)) {
+        return;
+    }
+    std::u16string coming;
+    if (message == WM_SETTEXT) {
+        if (lParam != 0) {
+            coming = reinterpret_cast<const char16_t *>(lParam);
+        }
+    } else {
+        std::u16string inserted;
+        if (message == EM_REPLACESEL) {
+            if (lParam != 0) {
+                inserted = reinterpret_cast<const char16_t *>(lParam);
+            }
+        } else {
+            inserted = clipboardText(edit);
+            // A one-line box takes the first line of what is pasted.
+            inserted.resize(std::min(inserted.find_first_of(u"\r\n"), inserted.size()));
+        }
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        const std::u16string text = windowText(edit);
+        start = std::min<DWORD>(start, DWORD(text.size()));
+        end = std::clamp<DWORD>(end, start, DWORD(text.size()));
+        coming = text.substr(0, start) + inserted + text.substr(end);
+    }
+    const int pixels = fittingPixels(edit, row, coming);
+    prefitted_ = {edit, coming.size()};
+    if (fontPixels_[std::size_t(row)] != pixels) {
+        fontPixels_[std::size_t(row)] = pixels;
+        setLargeFont(edit, pixels);
+    }
+}
+
+namespace {
+
+// The edit control's own window procedure and the form, kept on each large box.
+constexpr wchar_t editProcProperty[] = L"TorviEditProc";
+constexpr wchar_t formProperty[] = L"TorviForm";
+
+} // namespace
+
+void TTableForm::watchLargeEdit(HWND edit)
+{
+    SetPropW(edit, formProperty, this);
+    SetPropW(edit, editProcProperty,
+             reinterpret_cast<HANDLE>(SetWindowLongPtrW(
+                 edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TTableForm::largeEditProc))));
+}
+
+LRESULT CALLBACK TTableForm::largeEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto editProc = reinterpret_cast<WNDPROC>(GetPropW(edit, editProcProperty));
+    try {
+        auto *form = static_cast<TTableForm *>(GetPropW(edit, formProperty));
+        if (form && (message == WM_SETTEXT || message == EM_REPLACESEL || message == WM_PASTE)) {
+            form->fitLargeFontBeforeChange(edit, message, lParam);
+        } else if (message == WM_NCDESTROY) {
+            SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
+            RemovePropW(edit, formProperty);
+            RemovePropW(edit, editProcProperty);
+        }
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+    return editProc ? CallWindowProcW(editProc, edit, message, wParam, lParam)
+                    : DefWindowProcW(edit, message, wParam, lParam);
 }
 
 void TTableForm::setLargeFont(HWND edit, int pixels)

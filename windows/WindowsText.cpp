@@ -31,3 +31,25 @@ std::u16string fromUtf8(std::string_view text)
                         reinterpret_cast<wchar_t *>(wideText.data()), length);
     return wideText;
 }
+
+std::u16string clipboardText(HWND owner)
+{
+    std::u16string text;
+    if (!OpenClipboard(owner)) {
+        return text;
+    }
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto *units = static_cast<const char16_t *>(GlobalLock(data))) {
+            // No further than the memory holds, whether or not it ends in a null.
+            const std::size_t most = GlobalSize(data) / sizeof(char16_t);
+            std::size_t length = 0;
+            while (length < most && units[length] != u'\0') {
+                ++length;
+            }
+            text.assign(units, length);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}

@@ -65,6 +65,11 @@ SeenDialog readBox(HWND box)
                 seen.text = textOf(child);
                 GetWindowRect(child, &seen.textRect);
             }
+        } else if (name == u"TMessageText") {
+            // A message too long for the screen, in a box that scrolls.
+            seen.text = textOf(child);
+            seen.textScrolls = true;
+            GetWindowRect(child, &seen.textRect);
         } else if (lstrcmpiW(reinterpret_cast<const wchar_t *>(name.c_str()), L"Button") == 0) {
             buttons.push_back(child);
             seen.buttons.push_back(textOf(child));

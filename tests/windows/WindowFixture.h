@@ -39,6 +39,7 @@ struct SeenDialog {
     HWND owner = nullptr;
     RECT frame{};
     RECT textRect{};
+    bool textScrolls = false; // in the view of a message too long for the screen, not a static
 };
 
 class DialogWatcher {
