@@ -16,16 +16,22 @@ namespace drill {
 inline constexpr int largestFontPixels = 35;
 inline constexpr int smallestFontPixels = 8;
 
-// A text longer than this is measured once, at the starting size, and the sizes below are judged
-// from that one width: a pasted page then costs one measure, not one at every size. Only a text
-// of characters without width is this long and still fits a large box at some size.
+// A text longer than this is not measured at every size: first its beginning alone, which for a
+// pasted page is already too wide at the smallest size; else the whole of it once, at the
+// starting size, the sizes below judged from that one width. Only a text of characters without
+// width is this long and still fits a large box at some size.
 inline constexpr std::size_t longestTextMeasuredAtEverySize = 256;
+// The beginning of a long text that is measured first.
+inline constexpr std::size_t measuredBeginning = 64;
 
 // The largest pixel height, from `largestPixels` (at least smallestFontPixels) down to
 // smallestFontPixels, at which `textWidth(text, pixels)` is at most `availableWidth`;
 // smallestFontPixels when none is. A form scaled to the screen starts from its scaled size.
-// A text longer than longestTextMeasuredAtEverySize is measured at the starting size only, and
-// takes the largest smaller size at which that width, shrunk in proportion to the size, fits.
+// A text longer than longestTextMeasuredAtEverySize takes the smallest size where its
+// beginning at the starting size, less a pixel per pixel of the size for a kerning pair or a
+// cluster cut at its end, shrunk in proportion to the size, is still wider than the room at the
+// size above the smallest; else it is measured whole at the starting size and takes the largest
+// smaller size at which that width, shrunk in proportion, fits.
 template <typename TextWidth>
 int fittingFontPixelsFrom(int largestPixels, std::u16string_view text, int availableWidth,
                           TextWidth &&textWidth)
@@ -34,11 +40,22 @@ int fittingFontPixelsFrom(int largestPixels, std::u16string_view text, int avail
     if (pixels == smallestFontPixels) {
         return pixels;
     }
+    const bool longText = text.size() > longestTextMeasuredAtEverySize;
+    if (longText) {
+        std::u16string_view first = text.substr(0, measuredBeginning);
+        if (first.back() >= 0xD800 && first.back() <= 0xDBFF) {
+            first.remove_suffix(1); // not inside a surrogate pair
+        }
+        const std::int64_t beginning = std::int64_t(textWidth(first, pixels)) - pixels;
+        if (beginning * (smallestFontPixels + 1) > std::int64_t(availableWidth) * pixels) {
+            return smallestFontPixels;
+        }
+    }
     const int widest = textWidth(text, pixels);
     if (widest <= availableWidth) {
         return pixels;
     }
-    if (text.size() > longestTextMeasuredAtEverySize) {
+    if (longText) {
         const std::int64_t proportional =
             availableWidth <= 0 ? 0 : std::int64_t(availableWidth) * pixels / widest;
         return int(std::clamp<std::int64_t>(proportional, smallestFontPixels, pixels - 1));

@@ -95,26 +95,28 @@ TEST(FittingFontMeasuring, neverAsksBelowTheSmallestSize)
     }
 }
 
-// A long text, as pasted: measured once at the starting size, whatever size it ends at; at a
-// measure in proportion to the size that is the size measuring every size would give.
+// A long text, as pasted: its beginning measured at the starting size, and the whole of it only
+// where the beginning alone does not rule out every size above the smallest; never at a second
+// size. At a measure in proportion to the size that is the size measuring every size would give.
 struct LongRow {
     const char *name;
     std::size_t length;
     int largest;
     int availableWidth;
     int pixels;
+    bool measuredWhole;
 };
 
 // clang-format off
 const LongRow longRows[] = {
-    {"a pasted page stops at 8", 100000, 35, 52, 8},
-    {"just longer than measured at every size", 257, 35, 52, 8},
-    {"fits at the start", 257, 35, 257 * 35, 35},
-    {"one pixel short takes the next size", 257, 35, 257 * 35 - 1, 34},
-    {"halfway down", 300, 35, 300 * 20 + 150, 20},
-    {"from a scaled start", 1000, 57, 1000 * 40, 40},
-    {"no room stops at 8", 1000, 35, 0, 8},
-    {"negative room stops at 8", 1000, 35, -5, 8},
+    {"a pasted page stops at 8 on its beginning", 100000, 35, 52, 8, false},
+    {"just longer than measured at every size", 257, 35, 52, 8, false},
+    {"fits at the start", 257, 35, 257 * 35, 35, true},
+    {"one pixel short takes the next size", 257, 35, 257 * 35 - 1, 34, true},
+    {"halfway down", 300, 35, 300 * 20 + 150, 20, true},
+    {"from a scaled start", 1000, 57, 1000 * 40, 40, true},
+    {"no room stops at 8", 1000, 35, 0, 8, false},
+    {"negative room stops at 8", 1000, 35, -5, 8, false},
 };
 // clang-format on
 
@@ -123,15 +125,19 @@ TEST(FittingFontLongText, measuredOnceAndSizedInProportion)
     for (const LongRow &row : longRows) {
         SCOPED_TRACE(row.name);
         const std::u16string text(row.length, u'1');
-        std::vector<int> asked;
+        std::vector<std::size_t> lengths;
         const int pixels = drill::fittingFontPixelsFrom(
             row.largest, text, row.availableWidth, [&](std::u16string_view measured, int size) {
-                EXPECT_EQ(measured.size(), text.size());
-                asked.push_back(size);
+                EXPECT_EQ(size, row.largest);
+                lengths.push_back(measured.size());
                 return squareUnits(measured, size);
             });
         EXPECT_EQ(pixels, row.pixels);
-        EXPECT_EQ(asked, std::vector<int>{row.largest});
+        std::vector<std::size_t> expected{drill::measuredBeginning};
+        if (row.measuredWhole) {
+            expected.push_back(row.length);
+        }
+        EXPECT_EQ(lengths, expected);
         // Measured at every size, the same text in the same room takes the same size.
         int stepped = row.largest;
         while (stepped > drill::smallestFontPixels &&
@@ -140,6 +146,22 @@ TEST(FittingFontLongText, measuredOnceAndSizedInProportion)
         }
         EXPECT_EQ(pixels, stepped);
     }
+}
+
+TEST(FittingFontLongText, theBeginningIsNotCutInsideASurrogatePair)
+{
+    std::u16string text;
+    while (text.size() < 1000) {
+        text += u"a😀";
+    }
+    std::vector<std::u16string_view> measured;
+    drill::fittingFontPixels(text, 52, [&](std::u16string_view shown, int size) {
+        measured.push_back(shown);
+        return squareUnits(shown, size);
+    });
+    ASSERT_FALSE(measured.empty());
+    const char16_t last = measured.front().back();
+    EXPECT_FALSE(last >= 0xD800 && last <= 0xDBFF);
 }
 
 TEST(FittingFontLongText, theLongestTextMeasuredAtEverySizeStillIs)
@@ -157,8 +179,8 @@ TEST(FittingFontLongText, theLongestTextMeasuredAtEverySizeStillIs)
 
 TEST(FittingFontLongText, aWiderMeasureAtSmallSizesIsNotMeasuredAgain)
 {
-    // A font whose small sizes are relatively wider (hinting rounds each advance up) still
-    // costs one measure; the size is judged from the starting one.
+    // A font whose small sizes are relatively wider (hinting rounds each advance up) is measured
+    // at the starting size only; the size is judged from there.
     const std::u16string text(1000, u'1');
     std::vector<int> asked;
     const int pixels =
@@ -166,7 +188,8 @@ TEST(FittingFontLongText, aWiderMeasureAtSmallSizesIsNotMeasuredAgain)
             asked.push_back(size);
             return int(measured.size()) * (size + 2);
         });
-    EXPECT_EQ(asked, std::vector<int>{drill::largestFontPixels});
+    // Its beginning, then the whole of it, both at the starting size.
+    EXPECT_EQ(asked, std::vector<int>(2, drill::largestFontPixels));
     EXPECT_EQ(pixels, 1000 * 20 * drill::largestFontPixels / (1000 * 37));
 }
 
