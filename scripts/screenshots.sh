@@ -38,13 +38,7 @@ geometry() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
-"$program" >"$workdir/program.log" 2>&1 &
-programPid=$!
-main=$(wait_for_window starts "Pelmo - ") || {
-    cat "$workdir/program.log" >&2
-    echo "the main window did not show" >&2
-    exit 1
-}
+start_program "$program" || exit 1
 # Out of the way, so that nothing is drawn as hovered; let the window paint.
 xdotool mousemove 0 0
 sleep 0.5

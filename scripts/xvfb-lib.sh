@@ -104,6 +104,19 @@ wait_for_window() {
     return 1
 }
 
+# start_program PROGRAM: starts the Linux program, its output in the workdir's program.log, and
+# sets programPid and main, the main window's id; shows the log and fails if no window came.
+# shellcheck disable=SC2034 # main is for the caller
+start_program() {
+    "$1" >"$workdir/program.log" 2>&1 &
+    programPid=$!
+    main=$(wait_for_window starts "Pelmo - ") || {
+        cat "$workdir/program.log" >&2
+        echo "FAIL: the main window did not show" >&2
+        return 1
+    }
+}
+
 # wait_until_gone MATCH NAME: waits up to ten seconds for that window to go.
 wait_until_gone() {
     for _ in $(seq 200); do

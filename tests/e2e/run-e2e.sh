@@ -53,14 +53,7 @@ start_accessibility_bus || {
 # Qt serves AT-SPI only when it sees a screen reader asking, unless told to always.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-"$program" >"$workdir/program.log" 2>&1 &
-programPid=$!
-
-main=$(wait_for_window starts "Pelmo - ") || {
-    cat "$workdir/program.log"
-    echo "FAIL: the main window did not show"
-    exit 1
-}
+start_program "$program" || exit 1
 name=$(xdotool getwindowname "$main")
 expect "caption starts with Pelmo" "${name:0:8}" "Pelmo - "
 geometry=$(xdotool getwindowgeometry "$main")

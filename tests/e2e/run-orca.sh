@@ -106,13 +106,7 @@ fi
 
 # Qt serves AT-SPI only when it sees a screen reader asking, unless told to always.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-"$program" >"$workdir/program.log" 2>&1 &
-programPid=$!
-main=$(wait_for_window starts "Pelmo - ") || {
-    cat "$workdir/program.log"
-    echo "FAIL: the main window did not show"
-    exit 1
-}
+start_program "$program" || exit 1
 
 status=0
 /usr/bin/python3 "$here/check_orca_speech.py" "$workdir/orca.log" "$main" $mode || status=$?

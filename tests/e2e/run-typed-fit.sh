@@ -29,13 +29,7 @@ start_xvfb 200 260 "$workdir/xvfb.log" || {
 }
 setxkbmap tr
 
-"$program" >"$workdir/program.log" 2>&1 &
-programPid=$!
-main=$(wait_for_window starts "Pelmo - ") || {
-    cat "$workdir/program.log"
-    echo "FAIL: the main window did not show"
-    exit 1
-}
+start_program "$program" || exit 1
 
 # The boxes' places in the window's client area (left, top; each 60 x 50), their frame of two
 # pixels and the text line inside it, which Qt keeps two pixels in from the frame.
