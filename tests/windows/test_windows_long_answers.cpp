@@ -127,12 +127,16 @@ constexpr std::size_t longer = 100000;
 // system's edit control alone: at 100,000 at most some times its time, and its ratio to it not
 // growing as a square of ours would make it, ten times from 10,000 (where the system's box takes
 // a few milliseconds and any fixed cost of ours stands out).
-constexpr double mostGrowth = 20;
+// Under Wine the verdict's time for Han and emoji grows some 18 times for ten times the text on an
+// idle machine, past 20 on a busy one: the limit stands between that and a square.
+constexpr double mostGrowth = 30;
 constexpr double mostTimesTheBaseline = 40;
 constexpr double mostTimesTheSystemsBox = 10;
 constexpr double mostGrowthAgainstTheSystemsBox = 5;
 // A step of a few milliseconds is the message loop's, not the text's.
 constexpr double floorMs = 5;
+// The verdict's tries on one pasted answer, of which the best counts.
+constexpr int verdictTries = 3;
 
 class LongAnswersTest : public WindowTest {
 protected:
@@ -166,6 +170,22 @@ protected:
         steps.sayi1 = paste(form->eSayi1, answer);
         setText(form->eSayi1, u"12");
         steps.answerBox = paste(form->eCevap, answer);
+        // The best of a few verdicts on the one pasted answer: a single one, on a busy machine,
+        // may take what other programs were given.
+        steps.verdict = steps.close = 1e12;
+        for (int i = 0; i < verdictTries; ++i) {
+            const Steps verdict = openAndCloseVerdict(name, answer);
+            steps.verdict = std::min(steps.verdict, verdict.verdict);
+            steps.close = std::min(steps.close, verdict.close);
+        }
+        return steps;
+    }
+
+    // The verdict for the answer in the box, opened and closed by Enter; its time until painted
+    // and its closing's until the form has painted again.
+    Steps openAndCloseVerdict(const std::string &name, const std::u16string &answer)
+    {
+        Steps steps;
         Clock::time_point shown{};
         Clock::time_point entered{};
         RECT button{};
