@@ -15,7 +15,7 @@ cmake --build build/screenshots
 program=build/screenshots/qt/app/torvi4islem
 title="Torvi 4 İşlem Alıştırması"
 
-source scripts/xvfb-lib.sh
+source tests/lib/xvfb-lib.sh
 
 start_workdir
 

@@ -36,8 +36,8 @@ if [ -z "$python" ]; then
     exit 77
 fi
 
-# shellcheck source=scripts/xvfb-lib.sh
-source "$here/../../scripts/xvfb-lib.sh"
+# shellcheck source=tests/lib/xvfb-lib.sh
+source "$here/../lib/xvfb-lib.sh"
 start_workdir
 own_environment "$workdir"
 start_xvfb 200 260 "$workdir/xvfb.log" || {

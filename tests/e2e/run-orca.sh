@@ -28,8 +28,8 @@ if others=$(pgrep -u "$(id -u)" -x orca); then
     exit 77
 fi
 
-# shellcheck source=scripts/xvfb-lib.sh
-source "$here/../../scripts/xvfb-lib.sh"
+# shellcheck source=tests/lib/xvfb-lib.sh
+source "$here/../lib/xvfb-lib.sh"
 start_workdir
 
 # Everything Orca, the speech server and the program read or write stays in the work folder,

@@ -19,8 +19,8 @@ for tool in Xvfb xdotool setxkbmap xclip import convert; do
     fi
 done
 
-# shellcheck source=scripts/xvfb-lib.sh
-source "$here/../../scripts/xvfb-lib.sh"
+# shellcheck source=tests/lib/xvfb-lib.sh
+source "$here/../lib/xvfb-lib.sh"
 start_workdir
 own_environment "$workdir"
 start_xvfb 200 260 "$workdir/xvfb.log" || {

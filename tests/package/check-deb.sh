@@ -39,7 +39,7 @@ if ! git -C "$sourceDir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     echo "SKIP: the source is not a git work tree, from which the original tarball is made"
     exit 77
 fi
-# shellcheck source=scripts/xvfb-lib.sh
+# shellcheck source=tests/lib/xvfb-lib.sh
 source "$xvfbLib"
 # shellcheck source=tests/package/papers-lib.sh
 source "$(dirname "$0")/papers-lib.sh"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced, not run: what the install tests share (the setup program's and the Windows Installer
-# packages'), after scripts/xvfb-lib.sh.
+# packages'), after tests/lib/xvfb-lib.sh.
 #   start_install_prefix WORK_DIR ARCH LOCALE...
 #       empties WORK_DIR and makes in it a fresh Wine prefix of ARCH (win64 or win32) with a home
 #       of its own, on an X server of its own, both ended on exit with the program in

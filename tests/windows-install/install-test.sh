@@ -19,8 +19,8 @@ builtExe=$5
 licence=$6
 caCert=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../scripts/xvfb-lib.sh
-source "$here/../../scripts/xvfb-lib.sh"
+# shellcheck source=../lib/xvfb-lib.sh
+source "$here/../lib/xvfb-lib.sh"
 
 # shellcheck source=install-lib.sh
 source "$here/install-lib.sh"

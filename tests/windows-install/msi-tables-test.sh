@@ -12,8 +12,8 @@ msi64=$1
 msi32=$2
 rc=$3
 icon=$4
-# shellcheck source=../../scripts/xvfb-lib.sh
-source "$(dirname "$0")/../../scripts/xvfb-lib.sh"
+# shellcheck source=../lib/xvfb-lib.sh
+source "$(dirname "$0")/../lib/xvfb-lib.sh"
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -22,8 +22,8 @@ licence=$7
 icon=$8
 refusedMsi=${9:-}
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../scripts/xvfb-lib.sh
-source "$here/../../scripts/xvfb-lib.sh"
+# shellcheck source=../lib/xvfb-lib.sh
+source "$here/../lib/xvfb-lib.sh"
 
 # shellcheck source=install-lib.sh
 source "$here/install-lib.sh"

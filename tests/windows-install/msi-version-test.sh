@@ -11,8 +11,8 @@ exe=$1
 icon=$2
 licence=$3
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../scripts/xvfb-lib.sh
-source "$here/../../scripts/xvfb-lib.sh"
+# shellcheck source=../lib/xvfb-lib.sh
+source "$here/../lib/xvfb-lib.sh"
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

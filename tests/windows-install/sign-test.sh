@@ -19,8 +19,8 @@ probe=$4
 python=$5
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-# shellcheck source=../../scripts/xvfb-lib.sh
-source "$root/scripts/xvfb-lib.sh"
+# shellcheck source=../lib/xvfb-lib.sh
+source "$root/tests/lib/xvfb-lib.sh"
 export LC_ALL=C.UTF-8
 unset LANGUAGE
 unset TORVI_SIGN_PKCS12 TORVI_SIGN_PASSWORD TORVI_SIGN_TIMESTAMP

@@ -15,8 +15,8 @@ textSource=$3
 licence=$4
 arch=$5
 objdump=$6
-# shellcheck source=../../scripts/xvfb-lib.sh
-source "$(dirname "$0")/../../scripts/xvfb-lib.sh"
+# shellcheck source=../lib/xvfb-lib.sh
+source "$(dirname "$0")/../lib/xvfb-lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -26,8 +26,8 @@ for tool in Xvfb xdotool setxkbmap wine wineserver; do
     fi
 done
 
-# shellcheck source=scripts/xvfb-lib.sh
-source "$here/../../scripts/xvfb-lib.sh"
+# shellcheck source=tests/lib/xvfb-lib.sh
+source "$here/../lib/xvfb-lib.sh"
 # shellcheck source=tests/windows/own-wine-session.sh
 source "$here/own-wine-session.sh"
 # The Wine programs talk UTF-8 with us whatever the caller's locale.

@@ -56,8 +56,8 @@ boot() {
     local dir=$1 arch=$2
     mkdir -p "$dir/home"
     (
-        # shellcheck source=scripts/xvfb-lib.sh
-        source "$here/../../scripts/xvfb-lib.sh"
+        # shellcheck source=tests/lib/xvfb-lib.sh
+        source "$here/../lib/xvfb-lib.sh"
         trap 'wineserver -k 2>/dev/null || true; [ -z "${xvfbPid:-}" ] || kill "$xvfbPid" 2>/dev/null || true' EXIT
         export HOME=$dir/home WINEPREFIX=$dir/prefix WINEARCH=$arch WINEDEBUG=-all LC_ALL=C.UTF-8
         export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"

@@ -12,7 +12,7 @@ export LC_ALL=C.UTF-8
 unset LANGUAGE
 action=$1
 build=$(cd "$2" && pwd)
-source "$(dirname "$0")/../../scripts/xvfb-lib.sh"
+source "$(dirname "$0")/../lib/xvfb-lib.sh"
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all
 # No prompts for .NET or a browser engine, and no menu entries written into the caller's home.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"

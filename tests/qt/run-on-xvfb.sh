@@ -12,8 +12,8 @@ if ! command -v Xvfb >/dev/null; then
     exit 77
 fi
 
-# shellcheck source=scripts/xvfb-lib.sh
-source "$here/../../scripts/xvfb-lib.sh"
+# shellcheck source=tests/lib/xvfb-lib.sh
+source "$here/../lib/xvfb-lib.sh"
 start_workdir
 own_environment "$workdir"
 start_xvfb 200 260 "$workdir/xvfb.log" || {
