@@ -51,9 +51,9 @@ TApplication::~TApplication()
     setExceptionHandler(nullptr, nullptr);
 }
 
-int TApplication::Run(int nCmdShow)
+int TApplication::Run()
 {
-    showMainForm(nCmdShow);
+    showMainForm(ShowCommand);
     MSG message;
     for (;;) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -114,7 +114,7 @@ bool TApplication::ProcessMessages()
     return true;
 }
 
-void TApplication::ShowMessage(std::u16string_view text)
+void TApplication::ShowMessage(std::u16string_view text, std::function<void()> afterClose)
 {
     const HWND owner = GetActiveWindow();
     const HWND focus = GetFocus();
@@ -122,6 +122,9 @@ void TApplication::ShowMessage(std::u16string_view text)
         mainForm_->rememberFocus(focus);
     }
     showMessageDialog(owner, Title, text);
+    if (afterClose) {
+        afterClose();
+    }
 }
 
 void TApplication::ShowException(std::exception_ptr error) noexcept
@@ -151,18 +154,17 @@ void TApplication::sessionEnded() noexcept
     std::exit(0);
 }
 
-void TApplication::formDestroyed(const TForm &form) noexcept
+void TApplication::formDestroyed(const TCustomForm &form) noexcept
 {
     if (&form == mainForm_.get()) {
         PostQuitMessage(0);
     }
 }
 
-int runMainBlock(void (*mainBlock)(int nCmdShow), int nCmdShow) noexcept
+int runMainBlock(int (*mainBlock)()) noexcept
 {
     try {
-        mainBlock(nCmdShow);
-        return 0;
+        return mainBlock();
     } catch (...) {
         try {
             const std::u16string text = drill::errorBoxText(errorMessage(std::current_exception()));

@@ -7,11 +7,12 @@
 // creates them and hands each itself as its ApplicationServices, and no form knows it.
 
 #include "ApplicationServices.h"
-#include "TForm.h"
+#include "TCustomForm.h"
 
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,11 +47,15 @@ public:
         }
     }
 
-    TForm *MainForm() const noexcept { return mainForm_.get(); }
+    TCustomForm *MainForm() const noexcept { return mainForm_.get(); }
 
-    // Shows the main window honouring the start-up show request, runs the event loop until the
-    // quit message and shuts down. The exit code of the process.
-    int Run(int nCmdShow);
+    // The show request the program was started with (wWinMain's nCmdShow), for the main
+    // window's first showing; set before Run.
+    int ShowCommand = SW_SHOWNORMAL;
+
+    // Shows the main window honouring ShowCommand, runs the event loop until the quit message
+    // and shuts down. The exit code of the process.
+    int Run();
 
     // The first showing of the main window: maximised, minimised without activation, or normal
     // and centred on the virtual desktop.
@@ -64,11 +69,12 @@ public:
 
     bool mainFormOnTaskBar() const noexcept override { return MainFormOnTaskBar; }
 
-    // The verdict dialog: modal, captioned with the title; returns once the user has closed it.
-    void ShowMessage(std::u16string_view text) override;
+    // The verdict dialog: modal, captioned with the title; afterClose runs once the user has
+    // closed it, before this returns.
+    void ShowMessage(std::u16string_view text, std::function<void()> afterClose) override;
 
     // The error box for an error that escaped a handler; the event loop goes on afterwards.
-    void ShowException(std::exception_ptr error) noexcept;
+    void ShowException(std::exception_ptr error) noexcept override;
 
     // The shutdown: the windows are destroyed, every form with them.
     void shutdown() noexcept;
@@ -77,19 +83,19 @@ public:
     [[noreturn]] void sessionEnded() noexcept override;
 
     // The main window was destroyed (closed): the event loop ends.
-    void formDestroyed(const TForm &form) noexcept override;
+    void formDestroyed(const TCustomForm &form) noexcept override;
 
 private:
-    std::unique_ptr<TForm> mainForm_;
-    std::vector<std::unique_ptr<TForm>> otherForms_;
+    std::unique_ptr<TCustomForm> mainForm_;
+    std::vector<std::unique_ptr<TCustomForm>> otherForms_;
 };
 
 extern TApplication Application;
 
 // Runs the main block the way the run-time library runs a program: an error that escapes it
 // (before the event loop, say) is shown in a box captioned "Application Error" and gives the
-// exit code 1; otherwise the exit code is 0.
-int runMainBlock(void (*mainBlock)(int nCmdShow), int nCmdShow) noexcept;
+// exit code 1; otherwise the exit code is the main block's.
+int runMainBlock(int (*mainBlock)()) noexcept;
 
 // The text of any error, as the error box shows its message (without the ".").
 std::u16string errorMessage(std::exception_ptr error);

@@ -12,7 +12,7 @@
 
 #include "ApplicationServices.h"
 #include "GdiHandles.h"
-#include "TForm.h"
+#include "TCustomForm.h"
 
 #include "drill/FormScaling.h"
 #include "form/MainFormTable.h"
@@ -27,7 +27,7 @@
 // row of the table.
 inline constexpr int firstControlId = 1000;
 
-class TTableForm : public TForm {
+class TTableForm : public TCustomForm {
 public:
     ~TTableForm() override;
 

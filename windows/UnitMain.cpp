@@ -160,10 +160,12 @@ void TMForm::bDogruMuClick(HWND)
     const std::u16string answer = windowText(eCevap);
     const std::u16string shownResult = windowText(eSonuc);
     const drill::Verdict verdict = drill::judgeAnswer(answer, shownResult);
-    application_.ShowMessage(drill::verdictMessage(windowText(eCevap), verdict));
-    drill::countVerdict(drillState, verdict);
-    setWindowTextIfChanged(eDogru, drill::intToStr(drillState.DogruSayisi));
-    setWindowTextIfChanged(eYanlis, drill::intToStr(drillState.YanlisSayisi));
+    application_.ShowMessage(drill::verdictMessage(windowText(eCevap), verdict), [this, verdict] {
+        // Counted only once the user has seen the verdict.
+        drill::countVerdict(drillState, verdict);
+        setWindowTextIfChanged(eDogru, drill::intToStr(drillState.DogruSayisi));
+        setWindowTextIfChanged(eYanlis, drill::intToStr(drillState.YanlisSayisi));
+    });
 }
 
 void TMForm::PreSayilar1(HWND Sender)

@@ -10,13 +10,13 @@
 namespace {
 
 // The main block: taskbar, title, the main window, the event loop.
-void mainBlock(int nCmdShow)
+int mainBlock()
 {
     Application.Initialize();
     Application.MainFormOnTaskBar = true;
     Application.Title = form::applicationTitle;
     Application.CreateForm(MForm);
-    Application.Run(nCmdShow);
+    return Application.Run();
 }
 
 } // namespace
@@ -24,5 +24,7 @@ void mainBlock(int nCmdShow)
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int nCmdShow)
 {
     initializeUnitMain();
-    return runMainBlock(mainBlock, nCmdShow);
+    // The C run-time has read the show request from the start-up information already.
+    Application.ShowCommand = nCmdShow;
+    return runMainBlock(mainBlock);
 }

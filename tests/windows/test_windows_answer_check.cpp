@@ -348,7 +348,7 @@ class StartUpTest : public WindowTest {};
 TEST_F(StartUpTest, AnErrorBeforeTheEventLoopIsAnApplicationErrorWithExitCode1)
 {
     watcher->expect(CloseBy::enter);
-    const int exitCode = runMainBlock([](int) { throw drill::EDivByZero(); }, SW_SHOWNORMAL);
+    const int exitCode = runMainBlock([]() -> int { throw drill::EDivByZero(); });
     EXPECT_EQ(exitCode, 1);
     // The box has closed; the watcher records it a moment later, on its own thread.
     ASSERT_TRUE(pumpUntil([&] { return watcher->idle(); }));
@@ -357,7 +357,9 @@ TEST_F(StartUpTest, AnErrorBeforeTheEventLoopIsAnApplicationErrorWithExitCode1)
     EXPECT_EQ(seen.front().caption, u"Application Error");
     EXPECT_EQ(seen.front().text, u"Division by zero.");
     EXPECT_TRUE(seen.front().hasIcon);
-    EXPECT_EQ(runMainBlock([](int) {}, SW_SHOWNORMAL), 0);
+    EXPECT_EQ(runMainBlock([] { return 0; }), 0);
+    // The event loop's exit code is the program's.
+    EXPECT_EQ(runMainBlock([] { return 3; }), 3);
 }
 
 } // namespace

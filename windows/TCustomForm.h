@@ -6,12 +6,12 @@
 
 // What the application object needs of a form: its window, and the keys it moves the focus
 // with, which the message loop offers it before the control with the focus sees them.
-class TForm {
+class TCustomForm {
 public:
-    TForm() = default;
-    virtual ~TForm() = default;
-    TForm(const TForm &) = delete;
-    TForm &operator=(const TForm &) = delete;
+    TCustomForm() = default;
+    virtual ~TCustomForm() = default;
+    TCustomForm(const TCustomForm &) = delete;
+    TCustomForm &operator=(const TCustomForm &) = delete;
 
     HWND Handle() const noexcept { return handle_; }
 
