@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Long answers on the page in the browser TORVI_BROWSER names (Firefox by default), as
-// test_page_long_answers.py has them in Chromium: the table of answers in tests/long-answers.txt,
+// test_long_answers.py has them in Chromium: the table of answers in tests/long-answers.txt,
 // each of 10,000 and of 100,000 code units, pasted into the answer box, checked and the verdict
 // closed, each step timed until the frame that shows it against the same step for "a" repeated
 // in the same browser. No absolute time is asserted. The longest verdicts stay inside the
