@@ -4,7 +4,7 @@
 # The Debian source and binary packages, made by scripts/package.sh from the files git tracks
 # as they are in the work tree (the tree this test run built; on a clean clone, HEAD): built
 # twice, in two folders, into the same bytes; the build-time tests those of the core, the
-# window and the licence headers; lintian on the two packages together reporting nothing but the
+# oracle, the Qt window and the licence headers; lintian on the two packages together reporting nothing but the
 # tags listed below, its experimental ones included; the
 # binary package's fields and files as they should be, its executable hardened and stripped as
 # Debian's own are, and the program unpacked from it starting on a real X server (Xvfb) and
@@ -90,15 +90,15 @@ for file in "$dsc" "$changes" "$deb"; do
 done
 echo "package: $deb"
 
-# The build ran the core's, the window's and the licence headers' tests, as many as this build
+# The build ran the core's, the oracle's, the Qt window's and the licence headers' tests, as many as this build
 # has, and no other.
-testCount=$(ctest --test-dir "$buildDir" -N --label-regex '^(core|window|licence)$' |
+testCount=$(ctest --test-dir "$buildDir" -N --label-regex '^(core|oracle|qt|licence)$' |
     sed -n 's/^Total Tests: //p')
 expect "tests run while building" \
     "$(sed -n 's/^100% tests passed, 0 tests failed out of //p' "$first.log")" "$testCount"
 expect "labels of those tests" \
     "$(sed -n '/^Label Time Summary:/,/^$/p' "$first.log" | sed 1d | awk 'NF > 1 { print $1 }' | tr '\n' ' ')" \
-    "core licence window "
+    "core licence oracle qt "
 
 # Reproducible: the same source built in the two folders gives the same bytes, and so does the
 # source package itself.
