@@ -51,4 +51,9 @@ inline constexpr std::u16string_view invalidCastMessage = u"Invalid class typeca
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 std::string toUtf8(std::u16string_view text);
 
+// UTF-8 to UTF-16; each ill-formed sequence, as far as it could have begun a character (its
+// maximal subpart, as Unicode recommends), becomes one U+FFFD, so that a wrong byte costs no more
+// than the character it spoils.
+std::u16string fromUtf8(std::string_view text);
+
 } // namespace drill

@@ -24,6 +24,29 @@ inline constexpr std::size_t longestTextMeasuredAtEverySize = 256;
 // The beginning of a long text that is measured first.
 inline constexpr std::size_t measuredBeginning = 64;
 
+// The beginning of a long text that is measured first: its first measuredBeginning code units,
+// less a high surrogate at the cut, so that no half of a pair is measured.
+std::u16string_view measuredBeginningOf(std::u16string_view text);
+
+// A measure for a front-end whose own measure costs the length of what it measures, at every
+// size: a text longer than measuredBeginning is first measured by its beginning, and where that
+// alone is wider than `availableWidth` with a pixel per pixel of the size to spare (for a
+// kerning pair or a cluster cut at its end), its width stands for the whole text's, which is too
+// wide all the same; else the whole text is measured. At a size where the text fits, it is the
+// whole text's width.
+template <typename TextWidth>
+int widthJudgedByBeginning(std::u16string_view text, int pixels, int availableWidth,
+                           TextWidth &&textWidth)
+{
+    if (text.size() > measuredBeginning) {
+        const int beginning = textWidth(measuredBeginningOf(text), pixels);
+        if (std::int64_t(beginning) > std::int64_t(availableWidth) + pixels) {
+            return beginning;
+        }
+    }
+    return textWidth(text, pixels);
+}
+
 // The largest pixel height, from `largestPixels` (at least smallestFontPixels) down to
 // smallestFontPixels, at which `textWidth(text, pixels)` is at most `availableWidth`;
 // smallestFontPixels when none is. A form scaled to the screen starts from its scaled size.
@@ -42,11 +65,8 @@ int fittingFontPixelsFrom(int largestPixels, std::u16string_view text, int avail
     }
     const bool longText = text.size() > longestTextMeasuredAtEverySize;
     if (longText) {
-        std::u16string_view first = text.substr(0, measuredBeginning);
-        if (first.back() >= 0xD800 && first.back() <= 0xDBFF) {
-            first.remove_suffix(1); // not inside a surrogate pair
-        }
-        const std::int64_t beginning = std::int64_t(textWidth(first, pixels)) - pixels;
+        const std::int64_t beginning =
+            std::int64_t(textWidth(measuredBeginningOf(text), pixels)) - pixels;
         if (beginning * (smallestFontPixels + 1) > std::int64_t(availableWidth) * pixels) {
             return smallestFontPixels;
         }

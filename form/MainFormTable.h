@@ -285,6 +285,20 @@ constexpr bool isFocusable(Kind kind)
     return kind == Kind::button || kind == Kind::radioButton || kind == Kind::edit;
 }
 
+// Every control but the boxes with a font of their own (the large boxes, the coloured counts)
+// takes the window's font, and with it the window's scaled size.
+constexpr bool hasOwnFont(const Control &control)
+{
+    return control.font.pixelHeight != windowFont.pixelHeight ||
+           control.font.colour != windowFont.colour;
+}
+
+// The boxes with the large font, whose font shrinks to fit their text: the answer and the result.
+constexpr bool isLargeBox(const Control &control)
+{
+    return control.kind == Kind::edit && control.font.pixelHeight == largeFont.pixelHeight;
+}
+
 namespace detail {
 inline constexpr std::size_t focusableCount = [] {
     std::size_t count = 0;
