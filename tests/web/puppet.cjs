@@ -34,11 +34,16 @@ const TYPES = {
   '.wasm': 'application/wasm',
 };
 
-// The page folder served from 127.0.0.1 on a port the system picks.
-async function startServer(directory = PAGE_DIR) {
+// The page folder served from 127.0.0.1 on a port the system picks; a path that `answers` names
+// is answered by its function (request, response) instead.
+async function startServer(directory = PAGE_DIR, answers = {}) {
   const root = path.resolve(directory);
   const server = http.createServer((request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (Object.hasOwn(answers, wanted)) {
+      answers[wanted](request, response);
+      return;
+    }
     let file = path.join(root, wanted.endsWith('/') ? wanted + 'index.html' : wanted);
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) ||
         !fs.statSync(file).isFile()) {
@@ -125,20 +130,13 @@ async function stopBrowser(browser) {
 
 const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Accepted: Firefox reports its own load of the tab's icon, when the next page load cuts it short
-// inside the service worker, as the worker's error (seen once in many runs). The browser made
-// that request, not the page; only this message for only that file is let through.
-const FAVICON_CUT_SHORT = new RegExp(
-    '^Error: Failed to load \u2018[^\u2019]*/torvi4islem-32\\.png\u2019\\. ' +
-    'A ServiceWorker intercepted the request and encountered an unexpected error\\.$');
-
 // The drill page in one browser tab.
 class Page {
   constructor(tab) {
     this.tab = tab;
     this.errors = [];
     tab.on('console', (message) => {
-      if (message.type() === 'error' && !FAVICON_CUT_SHORT.test(message.text())) {
+      if (message.type() === 'error') {
         this.errors.push(message.text());
       }
     });
