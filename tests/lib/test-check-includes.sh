@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The include check itself, on small trees of its own: a tree whose includes run one way
-# passes; a circle through two sources, a header that includes its includer, and a form that
-# includes the application object each fail, named.
+# passes, in one folder and in two; a circle through two sources, a header that includes its
+# includer, a form that includes the application object, a class-library file that includes
+# the unit, a circle across two folders and a name that two folders hold each fail, named.
 #   test-check-includes.sh CHECK_INCLUDES
 set -euo pipefail
 # The tools' messages and letters as on any machine, whatever the caller's locale.
@@ -20,11 +21,12 @@ fail() {
     exit 1
 }
 
-# file TREE NAME INCLUDED...: a file that includes each named header of the tree.
+# file TREE NAME INCLUDED...: a file that includes each named header of the tree; NAME may be
+# in a folder of the tree.
 file() {
     local tree=$1 name=$2
     shift 2
-    mkdir -p "$workdir/$tree"
+    mkdir -p "$(dirname "$workdir/$tree/$name")"
     {
         echo '#pragma once'
         echo '#include <windows.h>'
@@ -77,5 +79,39 @@ expect_failure header "a circle" TForm TableForm
 one_way upward
 file upward TableForm.cpp TableForm.h TApplication.h
 expect_failure upward "TableForm.cpp includes TApplication.h"
+
+one_way unit
+file unit TApplication.cpp TApplication.h UnitMain.h
+expect_failure unit "TApplication.cpp includes UnitMain.h"
+
+# The shape of the Qt front-end: the forms in ui/, the application and the main block in app/,
+# including the forms' headers by name.
+two_folders() {
+    local tree=$1
+    file "$tree" ui/TForm.h
+    file "$tree" ui/TForm.cpp TForm.h
+    file "$tree" ui/UnitMain.h TForm.h
+    file "$tree" ui/UnitMain.cpp UnitMain.h
+    file "$tree" app/Helper.h
+    file "$tree" app/TApplication.h TForm.h
+    file "$tree" app/TApplication.cpp TApplication.h Helper.h
+    file "$tree" app/main.cpp TApplication.h UnitMain.h
+}
+two_folders folders
+bash "$check" "$workdir/folders" >/dev/null || fail "the one-way tree in two folders failed"
+
+two_folders across
+file across ui/TForm.cpp TForm.h Helper.h
+file across app/Helper.h UnitMain.h
+expect_failure across "a circle" ui/TForm app/Helper ui/UnitMain
+
+two_folders twice
+file twice ui/Helper.h
+file twice common/Shared.cpp Helper.h
+expect_failure twice "app/Helper.h or ui/Helper.h"
+
+two_folders upward_unit
+file upward_unit ui/TForm.cpp TForm.h UnitMain.h
+expect_failure upward_unit "ui/TForm.cpp includes UnitMain.h" "a circle"
 
 echo "the include check passes the one-way tree and names each fault"
