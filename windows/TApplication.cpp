@@ -8,7 +8,7 @@
 #include "WindowsText.h"
 
 #include "drill/ErrorText.h"
-#include "drill/Errors.h"
+#include "drill/ExceptionMessage.h"
 
 #include <cstdlib> // std::exit
 
@@ -23,19 +23,6 @@ bool isKeyMessage(UINT message)
 }
 
 } // namespace
-
-std::u16string errorMessage(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const drill::Exception &exception) {
-        return exception.message();
-    } catch (const std::exception &exception) {
-        return fromUtf8(exception.what());
-    } catch (...) {
-        return u"Unknown error";
-    }
-}
 
 TApplication::TApplication() noexcept
 {
@@ -130,7 +117,7 @@ void TApplication::ShowMessage(std::u16string_view text, std::function<void()> a
 void TApplication::ShowException(std::exception_ptr error) noexcept
 {
     try {
-        const std::u16string text = drill::errorBoxText(errorMessage(error));
+        const std::u16string text = drill::errorBoxText(drill::exceptionMessage(error));
         const HWND owner = GetActiveWindow();
         const HWND focus = GetFocus();
         if (mainForm_ && focus && GetAncestor(focus, GA_ROOT) == mainForm_->Handle()) {
@@ -167,7 +154,8 @@ int runMainBlock(int (*mainBlock)()) noexcept
         return mainBlock();
     } catch (...) {
         try {
-            const std::u16string text = drill::errorBoxText(errorMessage(std::current_exception()));
+            const std::u16string text =
+                drill::errorBoxText(drill::exceptionMessage(std::current_exception()));
             MessageBoxW(nullptr, wide(text), L"Application Error",
                         MB_OK | MB_ICONERROR | MB_TASKMODAL);
         } catch (...) {

@@ -96,6 +96,3 @@ extern TApplication Application;
 // (before the event loop, say) is shown in a box captioned "Application Error" and gives the
 // exit code 1; otherwise the exit code is the main block's.
 int runMainBlock(int (*mainBlock)()) noexcept;
-
-// The text of any error, as the error box shows its message (without the ".").
-std::u16string errorMessage(std::exception_ptr error);

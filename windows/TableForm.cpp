@@ -58,13 +58,6 @@ int automaticEditHeight(HDC dc, HFONT font)
     return metrics.tmHeight + editFrameHeight;
 }
 
-// Every control but the four boxes with a font of their own takes the window's.
-bool hasOwnFont(const form::Control &control)
-{
-    return control.font.pixelHeight != form::windowFont.pixelHeight ||
-           control.font.colour != form::windowFont.colour;
-}
-
 } // namespace
 
 TTableForm::TTableForm(ApplicationServices &application) : application_(application)
@@ -146,10 +139,10 @@ void TTableForm::createControls(HDC screen)
             break;
         }
         const std::u16string caption(control.caption);
-        const bool large = control.font.pixelHeight == form::largeFont.pixelHeight;
-        const int pixels =
-            hasOwnFont(control) ? scale_(control.font.pixelHeight) : windowFontPixels_;
-        const HFONT font = hasOwnFont(control) ? tahoma(pixels) : windowFont_.get();
+        const bool large = form::isLargeBox(control);
+        const bool ownFont = form::hasOwnFont(control);
+        const int pixels = ownFont ? scale_(control.font.pixelHeight) : windowFontPixels_;
+        const HFONT font = ownFont ? tahoma(pixels) : windowFont_.get();
         SIZE size{scale_(control.width), scale_(control.height)};
         if (control.kind == Kind::label) {
             size = captionExtent(screen, font, caption);
@@ -267,7 +260,7 @@ LRESULT TTableForm::onCommand(WPARAM wParam, LPARAM lParam)
     if (control.kind == Kind::edit) {
         if (code == EN_SETFOCUS) {
             onEditFocused(window);
-        } else if (code == EN_CHANGE && control.font.pixelHeight == form::largeFont.pixelHeight) {
+        } else if (code == EN_CHANGE && form::isLargeBox(control)) {
             fitLargeFont(window);
         } else if (code == EN_CHANGE) {
             describeButtonsOf(control.name);

@@ -5,8 +5,9 @@
 // push button, and the focus given back when the window is active again.
 #include "TableForm.h"
 
-#include <algorithm>
-#include <vector>
+#include "form/FocusStepping.h"
+
+#include <optional>
 
 namespace {
 
@@ -152,42 +153,26 @@ HWND TTableForm::firstTabStop() const noexcept
 
 void TTableForm::focusNextTabStop(HWND from, bool forward)
 {
-    const auto &sequence = form::tabSequence;
-    const int count = int(sequence.size());
-    const auto found = std::find(sequence.begin(), sequence.end(), std::size_t(rowOf(from)));
-    int position = found == sequence.end() ? (forward ? -1 : count) : int(found - sequence.begin());
-    for (int step = 0; step < count; ++step) {
-        position = (position + (forward ? 1 : count - 1)) % count;
-        const HWND candidate = handles_[sequence[std::size_t(position)]];
-        if (hasTabStop(candidate) && canTakeFocus(candidate)) {
-            focusControl(candidate);
-            return;
-        }
+    const std::optional<std::size_t> next =
+        form::nextTabStop(std::size_t(rowOf(from)), forward, [this](std::size_t row) {
+            return hasTabStop(handles_[row]) && canTakeFocus(handles_[row]);
+        });
+    if (next) {
+        focusControl(handles_[*next]);
     }
 }
 
 void TTableForm::focusSibling(HWND from, bool forward)
 {
-    const HWND parent = GetParent(from);
-    std::vector<HWND> siblings;
-    for (const std::size_t row : form::tabSequence) {
-        const HWND window = handles_[row];
-        if (GetParent(window) == parent) {
-            siblings.push_back(window);
-        }
+    const std::optional<std::size_t> next =
+        form::nextSibling(std::size_t(rowOf(from)), forward,
+                          [this](std::size_t row) { return canTakeFocus(handles_[row]); });
+    if (!next) {
+        return;
     }
-    const int count = int(siblings.size());
-    int position = int(std::find(siblings.begin(), siblings.end(), from) - siblings.begin());
-    for (int step = 0; step < count; ++step) {
-        position = (position + (forward ? 1 : count - 1)) % count;
-        const HWND candidate = siblings[std::size_t(position)];
-        if (canTakeFocus(candidate)) {
-            focusControl(candidate);
-            if (form::controls[std::size_t(rowOf(candidate))].kind == Kind::radioButton) {
-                selectRadio(candidate);
-            }
-            return;
-        }
+    focusControl(handles_[*next]);
+    if (form::controls[*next].kind == Kind::radioButton) {
+        selectRadio(handles_[*next]);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "drill/Errors.h"
 #include "drill/IntegerToText.h"
 #include "drill/Verdict.h"
+#include "form/ClickDispatch.h"
 
 #include <iterator> // std::size
 #include <string>
@@ -94,17 +95,6 @@ HWND asPushButton(HWND Sender)
     throw drill::EInvalidCast();
 }
 
-// The caption's first character appended to the box's whole text.
-void appendFirstCharacter(HWND Sender, HWND box)
-{
-    const std::u16string caption = windowText(asPushButton(Sender));
-    std::u16string text = windowText(box);
-    if (!caption.empty()) {
-        text.push_back(caption.front());
-    }
-    setWindowTextIfChanged(box, text);
-}
-
 } // namespace
 
 TMForm::TMForm(ApplicationServices &application) : TTableForm(application)
@@ -123,25 +113,7 @@ TMForm::~TMForm()
 
 void TMForm::dispatchClick(form::Handler handler, HWND Sender)
 {
-    switch (handler) {
-    case form::Handler::PreSayilar1:
-        PreSayilar1(Sender);
-        break;
-    case form::Handler::PreSayilar2:
-        PreSayilar2(Sender);
-        break;
-    case form::Handler::ts1Click:
-        ts1Click(Sender);
-        break;
-    case form::Handler::ts2Click:
-        ts2Click(Sender);
-        break;
-    case form::Handler::bDogruMuClick:
-        bDogruMuClick(Sender);
-        break;
-    case form::Handler::none:
-        break;
-    }
+    form::dispatchClick(*this, handler, Sender);
 }
 
 std::int64_t TMForm::Hesapla()
@@ -166,6 +138,16 @@ void TMForm::bDogruMuClick(HWND)
         setWindowTextIfChanged(eDogru, drill::intToStr(drillState.DogruSayisi));
         setWindowTextIfChanged(eYanlis, drill::intToStr(drillState.YanlisSayisi));
     });
+}
+
+void TMForm::appendFirstCharacter(HWND Sender, HWND box)
+{
+    const std::u16string caption = windowText(asPushButton(Sender));
+    std::u16string text = windowText(box);
+    if (!caption.empty()) {
+        text.push_back(caption.front());
+    }
+    setWindowTextIfChanged(box, text);
 }
 
 void TMForm::PreSayilar1(HWND Sender)

@@ -42,6 +42,8 @@ public:
 
 private:
     void dispatchClick(form::Handler handler, HWND Sender) override;
+    // The caption's first character (a checked push button's) appended to the box's text.
+    void appendFirstCharacter(HWND Sender, HWND box);
 };
 
 // The drill state of this module, for the whole run.

@@ -20,18 +20,6 @@ void setWindowTextIfChanged(HWND window, std::u16string_view text)
     }
 }
 
-std::u16string fromUtf8(std::string_view text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::u16string wideText(static_cast<std::size_t>(length), u'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()),
-                        reinterpret_cast<wchar_t *>(wideText.data()), length);
-    return wideText;
-}
-
 std::u16string clipboardText(HWND owner)
 {
     std::u16string text;

@@ -24,8 +24,5 @@ std::u16string windowText(HWND window);
 // selection and undo.
 void setWindowTextIfChanged(HWND window, std::u16string_view text);
 
-// UTF-8 (a C++ error's what()) to UTF-16.
-std::u16string fromUtf8(std::string_view text);
-
 // The text on the clipboard; empty where it holds none or is not to be had.
 std::u16string clipboardText(HWND owner);

@@ -64,12 +64,6 @@ int fontHeightOf(HWND window)
     return -logFont.lfHeight;
 }
 
-bool hasOwnFont(const form::Control &control)
-{
-    return control.font.pixelHeight != form::windowFont.pixelHeight ||
-           control.font.colour != form::windowFont.colour;
-}
-
 class ScalingTest : public WindowTest {
 protected:
     void SetUp() override
@@ -171,7 +165,7 @@ TEST_F(ScalingTest, FontsAreTheWindowsAtTheResolutionOrTheirOwnGrown)
         SCOPED_TRACE(std::string(entry.name));
         const HWND window = control(entry.name);
         EXPECT_EQ(fontHeightOf(window),
-                  hasOwnFont(entry) ? scaled(entry.font.pixelHeight) : windowFont);
+                  form::hasOwnFont(entry) ? scaled(entry.font.pixelHeight) : windowFont);
         EXPECT_EQ(faceOf(fontOf(window)), u"Tahoma");
         EXPECT_EQ(form->largeFontPixels(window), fontHeightOf(window));
     }
