@@ -5,40 +5,88 @@
 
 #include "ErrorText.h"
 #include "MessageDialogs.h"
-#include "UnitMain.h"
+
+#include "drill/Errors.h"
 
 #include <QApplication>
 
-TApplication::~TApplication()
+namespace {
+
+QString toQString(std::u16string_view text)
 {
-    delete mainForm_;
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
-void TApplication::CreateForm(TMForm *&form)
+// The text of any error, as the error box shows its message (without the ".").
+QString errorMessage(std::exception_ptr error)
 {
-    form = new TMForm(*this);
-    if (mainForm_ == nullptr) {
-        mainForm_ = form;
+    try {
+        std::rethrow_exception(error);
+    } catch (const drill::Exception &e) {
+        return QString::fromStdU16String(e.message());
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
     }
+}
+
+} // namespace
+
+TApplication::~TApplication()
+{
+    QObject::disconnect(sessionEnd_);
+    shutdown();
 }
 
 int TApplication::Run()
 {
-    if (mainForm_ == nullptr) {
+    if (!mainForm_) {
         return 0;
     }
+    // The main window's closing alone ends the loop (formDestroyed), whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    sessionEnd_ =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { sessionEnded(); });
     mainForm_->show();
     // Without a window manager nothing would activate it, and no control would get the focus.
     mainForm_->activateWindow();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    shutdown();
+    return exitCode;
 }
 
-void TApplication::ShowMessage(const QString &text)
+void TApplication::ShowMessage(std::u16string_view text, std::function<void()> afterClose)
 {
-    showMessageDialog(Title, text);
+    showMessageDialog(Title, toQString(text));
+    if (afterClose) {
+        afterClose();
+    }
 }
 
-void TApplication::ShowException(const QString &message)
+void TApplication::ShowException(std::exception_ptr error) noexcept
 {
-    showErrorBox(Title, errorBoxText(message));
+    try {
+        showErrorBox(Title, errorBoxText(errorMessage(error)));
+    } catch (...) {
+        // Not even the box could be shown (no memory left); the event loop goes on regardless.
+    }
+}
+
+void TApplication::formDestroyed(const TForm &form) noexcept
+{
+    if (&form == mainForm_.get()) {
+        QCoreApplication::exit(0);
+    }
+}
+
+void TApplication::sessionEnded() noexcept
+{
+    shutdown();
+}
+
+void TApplication::shutdown() noexcept
+{
+    otherForms_.clear();
+    mainForm_.reset();
 }

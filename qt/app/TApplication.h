@@ -3,14 +3,23 @@
 
 #pragma once
 
-#include "ApplicationServices.h"
+// The application object: the title that captions every message and error box, the forms it
+// creates and the one main form, the event loop, the verdict message and the error box. It
+// lives above the forms: it creates them and hands each itself as its ApplicationServices, and
+// no form knows it.
 
+#include "ApplicationServices.h"
+#include "TForm.h"
+
+#include <QMetaObject>
 #include <QString>
 
-class TMForm;
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
 
-// The application object: holds the title that captions every message and error box, creates
-// the main window, shows it and runs the event loop, and shows an error that escaped a handler.
 class TApplication : public ApplicationServices {
 public:
     TApplication() = default;
@@ -18,22 +27,57 @@ public:
     TApplication &operator=(const TApplication &) = delete;
     ~TApplication() override;
 
-    void Initialize() {}
+    // Nothing of this program needs initialising; kept as the main block's first step.
+    void Initialize() noexcept {}
 
     // The main window gets a taskbar button of its own. On X11 every normal top-level window
     // has one, so this only records the wish.
-    bool MainFormOnTaskbar = false;
+    bool MainFormOnTaskBar = false;
 
     // Not Qt's application display name: Qt would append that to every window caption.
     QString Title;
 
-    void CreateForm(TMForm *&form);
-    // Shows the main window and runs the event loop until it is closed; returns the loop's code.
+    // Creates a form; the first one created becomes the main window. It stays hidden.
+    template <typename Form> void CreateForm(Form *&reference)
+    {
+        auto form = std::make_unique<Form>(*this);
+        reference = form.get();
+        if (!mainForm_) {
+            mainForm_ = std::move(form);
+        } else {
+            otherForms_.push_back(std::move(form));
+        }
+    }
+
+    TForm *MainForm() const noexcept { return mainForm_.get(); }
+
+    // Shows the main window, runs the event loop until the main window is closed and shuts
+    // down. The exit code of the process.
     int Run();
 
-    void ShowMessage(const QString &text) override;
-    void ShowException(const QString &message) override;
+    bool mainFormOnTaskBar() const noexcept override { return MainFormOnTaskBar; }
+
+    // The verdict message: modal, captioned with the title; afterClose runs once the user has
+    // closed it, before this returns.
+    void ShowMessage(std::u16string_view text, std::function<void()> afterClose) override;
+
+    // The error box for an error that escaped a handler; the event loop goes on afterwards.
+    void ShowException(std::exception_ptr error) noexcept override;
+
+    // The main window was closed: the event loop ends. Qt hides a closed window and keeps it,
+    // so its closing stands for the window's end that it is on Windows.
+    void formDestroyed(const TForm &form) noexcept override;
+
+    // Qt ends the event loop itself when the session ends (it closes the windows and quits),
+    // and tells it only by aboutToQuit, as it tells every end of the loop: there the forms are
+    // destroyed, so that nothing of them runs afterwards.
+    void sessionEnded() noexcept override;
 
 private:
-    TMForm *mainForm_ = nullptr;
+    // The forms destroyed, the main one last.
+    void shutdown() noexcept;
+
+    std::unique_ptr<TForm> mainForm_;
+    std::vector<std::unique_ptr<TForm>> otherForms_;
+    QMetaObject::Connection sessionEnd_;
 };

@@ -7,6 +7,8 @@
 #include "TApplication.h"
 #include "UnitMain.h"
 
+#include "form/MainFormTable.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -55,14 +57,13 @@ int main(int argc, char *argv[])
     try {
         TApplication Application;
         Application.Initialize();
-        Application.MainFormOnTaskbar = true;
-        Application.Title = QStringLiteral("Torvi 4 İşlem Alıştırması");
+        Application.MainFormOnTaskBar = true;
+        Application.Title = QString::fromUtf16(form::applicationTitle.data(),
+                                               qsizetype(form::applicationTitle.size()));
         Application.CreateForm(MForm);
-        Application.Run();
-        MForm = nullptr;
+        return Application.Run();
     } catch (const std::exception &e) {
         reportStartupError(e.what());
         return 1;
     }
-    return 0;
 }

@@ -3,17 +3,11 @@
 
 #pragma once
 
-class QString;
+// What a form asks of the application object above it, as on every front-end
+// (form/ApplicationServices.h), for the forms of this one.
 
-// What the window asks of the application object, which lives in the shell above it: the
-// modal verdict message and the display of an error that escaped a handler.
-class ApplicationServices {
-public:
-    virtual ~ApplicationServices() = default;
+#include "form/ApplicationServices.h"
 
-    // Shows the text in a modal message and returns once the user has closed it.
-    virtual void ShowMessage(const QString &text) = 0;
+class TForm;
 
-    // Shows an error that a handler raised; the event loop goes on afterwards.
-    virtual void ShowException(const QString &message) = 0;
-};
+using ApplicationServices = form::ApplicationServices<TForm>;

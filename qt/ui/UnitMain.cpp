@@ -3,8 +3,6 @@
 
 #include "UnitMain.h"
 
-#include "AccessibleLineEdit.h"
-#include "BoxValueAnnouncer.h"
 #include "EditText.h"
 
 #include "drill/Calculation.h"
@@ -13,6 +11,8 @@
 #include "drill/Verdict.h"
 
 #include <QPushButton>
+
+#include <string>
 
 drill::DrillState drillState;
 TMForm *MForm = nullptr;
@@ -30,67 +30,74 @@ QString toQString(const std::u16string &text)
     return QString::fromStdU16String(text);
 }
 
-// A push button's caption holds one digit; anything but a push button is a wrong binding.
-void appendFirstCharacterOfCaption(QObject *sender, QLineEdit *edit)
+// The checked conversion of a sender to a push button.
+QPushButton *asPushButton(QObject *Sender)
 {
-    const auto *button = qobject_cast<QPushButton *>(sender);
+    auto *button = qobject_cast<QPushButton *>(Sender);
     if (button == nullptr) {
         throw drill::EInvalidCast();
     }
-    const QString caption = button->text();
+    return button;
+}
+
+// The caption's first character appended to the box's whole text.
+void appendFirstCharacter(QObject *Sender, QLineEdit *box)
+{
+    const QString caption = asPushButton(Sender)->text();
     if (caption.isEmpty()) {
         return;
     }
-    setEditText(edit, edit->text() + caption.front());
+    setEditText(box, box->text() + caption.front());
 }
 
 } // namespace
 
-TMForm::TMForm(ApplicationServices &application, QWidget *parent)
-    : TForm(parent), application_(application)
+TMForm::TMForm(ApplicationServices &application, QWidget *parent) : TTableForm(application, parent)
 {
-    installLineEditAccessibility();
     setupUi(this);
-    applyLook();
-    watchControlKeys();
-    new BoxValueAnnouncer(this);
+    controlsCreated();
+}
+
+TMForm::~TMForm()
+{
+    if (MForm == this) {
+        MForm = nullptr;
+    }
 }
 
 std::int64_t TMForm::Hesapla()
 {
     const drill::CheckedOperations checked{rTopla->isChecked(), rCikar->isChecked(),
                                            rCarp->isChecked(), rBol->isChecked()};
-    const std::u16string sayi1Text = eSayi1->text().toStdU16String();
-    const std::u16string sayi2Text = eSayi2->text().toStdU16String();
-    return drill::computeExpectedResult(drillState, checked, sayi1Text, sayi2Text);
+    const std::u16string sayi1 = eSayi1->text().toStdU16String();
+    const std::u16string sayi2 = eSayi2->text().toStdU16String();
+    return drill::computeExpectedResult(drillState, checked, sayi1, sayi2);
 }
 
 void TMForm::bDogruMuClick(QObject * /*Sender*/)
 {
     const std::int64_t result = Hesapla();
     setEditText(eSonuc, toQString(drill::intToStr(result)));
-
-    const QString answer = eCevap->text();
-    const QString shownResult = eSonuc->text();
-    const drill::Verdict verdict =
-        drill::judgeAnswer(answer.toStdU16String(), shownResult.toStdU16String());
+    const std::u16string answer = eCevap->text().toStdU16String();
+    const std::u16string shownResult = eSonuc->text().toStdU16String();
+    const drill::Verdict verdict = drill::judgeAnswer(answer, shownResult);
     application_.ShowMessage(
-        toQString(drill::verdictMessage(eCevap->text().toStdU16String(), verdict)));
-
-    // Counted only once the user has seen the verdict.
-    drill::countVerdict(drillState, verdict);
-    setEditText(eDogru, toQString(drill::intToStr(drillState.DogruSayisi)));
-    setEditText(eYanlis, toQString(drill::intToStr(drillState.YanlisSayisi)));
+        drill::verdictMessage(eCevap->text().toStdU16String(), verdict), [this, verdict] {
+            // Counted only once the user has seen the verdict.
+            drill::countVerdict(drillState, verdict);
+            setEditText(eDogru, toQString(drill::intToStr(drillState.DogruSayisi)));
+            setEditText(eYanlis, toQString(drill::intToStr(drillState.YanlisSayisi)));
+        });
 }
 
 void TMForm::PreSayilar1(QObject *Sender)
 {
-    appendFirstCharacterOfCaption(Sender, eSayi1);
+    appendFirstCharacter(Sender, eSayi1);
 }
 
 void TMForm::PreSayilar2(QObject *Sender)
 {
-    appendFirstCharacterOfCaption(Sender, eSayi2);
+    appendFirstCharacter(Sender, eSayi2);
 }
 
 void TMForm::ts1Click(QObject * /*Sender*/)
@@ -126,23 +133,4 @@ void TMForm::ts1Click()
 void TMForm::ts2Click()
 {
     runGuarded([this] { ts2Click(sender()); });
-}
-
-void TMForm::showError(std::exception_ptr error) noexcept
-{
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const drill::Exception &e) {
-        message = QString::fromStdU16String(e.message());
-    } catch (const std::exception &e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        message = QStringLiteral("Unknown error");
-    }
-    try {
-        application_.ShowException(message);
-    } catch (...) {
-        // Nothing is left that could show it; the event loop must go on all the same.
-    }
 }

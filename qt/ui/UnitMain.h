@@ -3,25 +3,27 @@
 
 #pragma once
 
-// The drill window. Flow: the controls' clicks reach the slots below through the form
-// definition's by-name bindings; each slot runs its handler inside a guard; the handlers read
-// the controls' texts, hand them to the window-free drill core, and write texts back. An error
-// a handler raises stops at the guard and goes to the application object for display.
+// The drill window. Flow: the form definition (UnitMain.ui) creates the 44 controls as fields
+// of TMForm and binds each click by name to a slot below; the form (TTableForm) gives them the
+// table's look; each slot runs its handler inside the form's guard; the handlers read the
+// controls' texts, hand them to the window-free drill core, and write texts back. An error a
+// handler raises stops at the guard and goes to the application object, which shows it. The
+// application object creates the form and hands it the services it needs
+// (ApplicationServices.h); the form does not know the application object.
 
-#include "ApplicationServices.h"
-#include "TForm.h"
+#include "TableForm.h"
 #include "ui_UnitMain.h"
 
 #include "drill/DrillState.h"
 
 #include <cstdint>
-#include <exception>
 
-class TMForm : public TForm, private Ui::TMForm {
+class TMForm : public TTableForm, private Ui::TMForm {
     Q_OBJECT
 
 public:
     explicit TMForm(ApplicationServices &application, QWidget *parent = nullptr);
+    ~TMForm() override;
 
     // The expected result of the exercise on view, recorded in the drill state.
     std::int64_t Hesapla();
@@ -32,32 +34,14 @@ public:
     void ts1Click(QObject *Sender);
     void ts2Click(QObject *Sender);
 
-    // Runs a handler the way a click does: an error it raises is shown and goes no further,
-    // since no exception may unwind through Qt.
-    template <typename Handler> void runGuarded(Handler &&handler) noexcept;
-
 private slots:
+    // The form definition's bindings, each the handler of the same name inside the guard.
     void bDogruMuClick();
     void PreSayilar1();
     void PreSayilar2();
     void ts1Click();
     void ts2Click();
-
-private:
-    void applyLook();
-    void showError(std::exception_ptr error) noexcept;
-
-    ApplicationServices &application_;
 };
-
-template <typename Handler> void TMForm::runGuarded(Handler &&handler) noexcept
-{
-    try {
-        handler();
-    } catch (...) {
-        showError(std::current_exception());
-    }
-}
 
 // The drill state of this module, for the whole run.
 extern drill::DrillState drillState;

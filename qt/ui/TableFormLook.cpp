@@ -1,17 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Torvi maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "TableForm.h"
+
 #include "FittingLineEditFont.h"
 #include "SystemColors.h"
-#include "UnitMain.h"
+
 #include "form/MainFormTable.h"
+#include "form/SpokenBoxValue.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QString>
 
 #include <algorithm> // std::max, std::min
 #include <limits>
@@ -79,9 +81,14 @@ void sizeLabelToCaption(QLabel *label)
     label->resize(std::min(wanted.width(), room), wanted.height());
 }
 
+QString toQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
 } // namespace
 
-void TMForm::applyLook()
+void TTableForm::applyLook()
 {
     // A tool window's frame: title and close button only, and a size that never changes.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -91,49 +98,60 @@ void TMForm::applyLook()
     setFont(tahoma(form::windowFont.pixelHeight));
 
     // The containers paint their own colour; the edit boxes have their colours and, where it is
-    // not the window's, a font of their own.
+    // not the window's, a font of their own; no edit box limits its length; the large boxes
+    // shrink their font until a wider result shows whole.
     paintOwnBackground(this, colourOf(form::formColour));
-    for (const form::Control &control : form::controls) {
-        auto *widget = findChild<QWidget *>(
-            QString::fromLatin1(control.name.data(), qsizetype(control.name.size())));
-        if (form::isContainer(control.kind)) {
-            paintOwnBackground(widget, colourOf(control.colour));
-        } else if (control.kind == form::Kind::edit) {
+    for (const form::Control &row : form::controls) {
+        QWidget *widget = control(row.name);
+        if (form::isContainer(row.kind)) {
+            paintOwnBackground(widget, colourOf(row.colour));
+        } else if (row.kind == form::Kind::edit) {
             auto *edit = static_cast<QLineEdit *>(widget);
-            setEditColours(edit, colourOf(control.colour), colourOf(control.font.colour));
-            if (control.font.pixelHeight != form::windowFont.pixelHeight ||
-                control.font.colour != form::windowFont.colour) {
-                edit->setFont(tahoma(control.font.pixelHeight));
+            setEditColours(edit, colourOf(row.colour), colourOf(row.font.colour));
+            if (form::hasOwnFont(row)) {
+                edit->setFont(tahoma(row.font.pixelHeight));
             }
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            if (form::isLargeBox(row)) {
+                keepLineEditFontFitted(edit);
+            }
+        } else if (row.kind == form::Kind::label) {
+            sizeLabelToCaption(static_cast<QLabel *>(widget));
         }
     }
-    // A result wider than the large boxes shrinks its font until it shows whole.
-    keepLineEditFontFitted(eSonuc);
-    keepLineEditFontFitted(eCevap);
+}
 
-    // No edit box limits its length.
-    for (QLineEdit *edit : {eSayi1, eSayi2, eSonuc, eDogru, eYanlis, eCevap}) {
-        edit->setMaxLength(std::numeric_limits<int>::max());
-    }
-
-    // Qt would name a group box inside another by the outer one's title: each says its own. The
-    // panel has no caption to say.
-    for (QGroupBox *group : {grpSayilar, GroupBox2, GroupBox3, GroupBox1}) {
-        group->setAccessibleName(group->title());
-    }
-    PP->setAccessibleName(QString::fromStdU16String(std::u16string(form::panelSpokenName)));
-
-    // A screen reader names each key by its digit; say which number it builds.
-    for (const QGroupBox *keypad : {GroupBox2, GroupBox3}) {
-        for (QPushButton *key : keypad->findChildren<QPushButton *>()) {
-            key->setAccessibleDescription(keypad->title());
+void TTableForm::describeControls()
+{
+    for (const form::Control &row : form::controls) {
+        QWidget *widget = control(row.name);
+        switch (row.kind) {
+        case form::Kind::groupBox:
+            // Qt would name a group box inside another by the outer one's title: each says its
+            // own.
+            widget->setAccessibleName(toQString(row.caption));
+            break;
+        case form::Kind::panel:
+            widget->setAccessibleName(toQString(form::panelSpokenName));
+            break;
+        default:
+            break;
         }
-    }
-    const QString clears = QStringLiteral("%1 kutusunu boşaltır");
-    ts1->setAccessibleDescription(clears.arg(Label1->text()));
-    ts2->setAccessibleDescription(clears.arg(Label2->text()));
-
-    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6}) {
-        sizeLabelToCaption(label);
+        // A screen reader names each key by its digit: say which number it builds; and what a
+        // "C" button empties.
+        switch (row.onClick) {
+        case form::Handler::PreSayilar1:
+        case form::Handler::PreSayilar2:
+            widget->setAccessibleDescription(toQString(form::find(row.parent)->caption));
+            break;
+        case form::Handler::ts1Click:
+        case form::Handler::ts2Click:
+            widget->setAccessibleDescription(
+                QStringLiteral("%1 kutusunu boşaltır")
+                    .arg(toQString(form::spokenBoxName(form::boxWrittenBy(row.onClick)))));
+            break;
+        default:
+            break;
+        }
     }
 }
