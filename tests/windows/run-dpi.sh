@@ -19,6 +19,8 @@ shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/windows/own-wine-session.sh
 source "$here/own-wine-session.sh"
+# shellcheck source=tests/windows/wine-loader.sh
+source "$here/wine-loader.sh"
 
 start_own_wine_session "$session" "$arch"
 
@@ -35,12 +37,12 @@ for dpi in "$@"; do
     done
     wineserver -w
 
-    TORVI_EXPECTED_DPI=$dpi wine "$test" || status=1
+    TORVI_EXPECTED_DPI=$dpi "$(wine_loader "$test")" "$test" || status=1
 
     # The program itself, as a person sees it at this resolution.
     shot=$session/window-$dpi.png
     rm -f "$shot"
-    wine "$program" >"$session/program.log" 2>&1 &
+    "$(wine_loader "$program")" "$program" >"$session/program.log" 2>&1 &
     programPid=$!
     for _ in $(seq 200); do
         xdotool search --onlyvisible --name '^Pelmo - ' >/dev/null 2>&1 && break

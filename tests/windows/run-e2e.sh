@@ -30,6 +30,8 @@ done
 source "$here/../lib/xvfb-lib.sh"
 # shellcheck source=tests/windows/own-wine-session.sh
 source "$here/own-wine-session.sh"
+# shellcheck source=tests/windows/wine-loader.sh
+source "$here/wine-loader.sh"
 # The Wine programs talk UTF-8 with us whatever the caller's locale.
 export LC_ALL=C.UTF-8
 unset LANGUAGE
@@ -37,10 +39,12 @@ start_own_wine_session "$session" "$arch"
 # Before the program starts: Wine reads the keyboard's layout when a process starts.
 setxkbmap tr
 
-probe() { wine "$probe" "$@" 2>/dev/null; }
+probeLoader=$(wine_loader "$probe")
+programLoader=$(wine_loader "$program")
+probe() { "$probeLoader" "$probe" "$@" 2>/dev/null; }
 
 start_program() {
-    wine "$program" >"$session/program.log" 2>&1 &
+    "$programLoader" "$program" >"$session/program.log" 2>&1 &
     programPid=$!
     mainWindow=$(probe main) || {
         cat "$session/program.log"

@@ -10,6 +10,8 @@ export LC_ALL=C.UTF-8
 unset LANGUAGE
 exe=$1
 shift
+# shellcheck source=tests/windows/wine-loader.sh
+source "$(dirname "$0")/wine-loader.sh"
 dir=$(cd "$(dirname "$exe")" && pwd)
 while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do
     dir=$(dirname "$dir")
@@ -22,4 +24,4 @@ if [ -f "$build/wine-display" ]; then
     read -r display _ <"$build/wine-display"
     export DISPLAY=$display
 fi
-exec wine "$exe" "$@"
+exec "$(wine_loader "$exe")" "$exe" "$@"
