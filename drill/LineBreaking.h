@@ -25,9 +25,9 @@ struct TextLine {
 };
 
 // The lines of `text` at most `width` wide, where `fittingUnits(piece, width)` is how many code
-// units from the start of `piece` fit in `width` (it is asked with no more than the rest of a
-// paragraph, and should measure no more of it than it needs). A line ends at a line feed, a
-// carriage return or "\r\n", which belong to no line; a text ending in one has an empty last
+// units from the start of `piece` fit in `width` (it is asked with the rest of a paragraph,
+// never an empty one, and should measure no more of it than it needs). A line ends at a line feed,
+// a carriage return or "\r\n", which belong to no line; a text ending in one has an empty last
 // line, and an empty text none. A line that does not reach its paragraph's end ends after its
 // last space, where one lies before the first code unit that does not fit and that code unit
 // is no space itself (a space there begins the next line); else, where a word alone is wider
@@ -47,7 +47,9 @@ std::vector<TextLine> breakIntoLines(std::u16string_view text, int width,
     while (start < text.size()) {
         const std::u16string_view paragraph = text.substr(start, paragraphEnd - start);
         std::size_t length =
-            std::min<std::size_t>(fittingUnits(paragraph, width), paragraph.size());
+            paragraph.empty()
+                ? 0
+                : std::min<std::size_t>(fittingUnits(paragraph, width), paragraph.size());
         if (length < paragraph.size() && paragraph[length] != u' ') {
             const std::size_t space = paragraph.substr(0, length).find_last_of(u' ');
             if (space != std::u16string_view::npos) {

@@ -199,4 +199,89 @@ TEST(FittingFontLimits, thirtyFiveDownToEight)
     EXPECT_EQ(drill::smallestFontPixels, 8);
 }
 
+// The beginning of a long text that is measured first, cut where no half of a pair is left.
+struct BeginningRow {
+    const char *name;
+    std::u16string text;
+    std::size_t length;
+};
+
+void PrintTo(const BeginningRow &row, std::ostream *os)
+{
+    *os << row.name << ": " << row.text.size() << " code units";
+}
+
+class MeasuredBeginning : public ::testing::TestWithParam<BeginningRow> {};
+
+TEST_P(MeasuredBeginning, isTheFirstCodeUnitsNoPairCut)
+{
+    const BeginningRow &row = GetParam();
+    const std::u16string_view beginning = drill::measuredBeginningOf(row.text);
+    EXPECT_EQ(beginning.data(), row.text.data());
+    EXPECT_EQ(beginning.size(), row.length);
+}
+
+const BeginningRow beginningRows[] = {
+    {"empty text", u"", 0},
+    {"short text whole", u"12345", 5},
+    {"as long as the beginning, whole", std::u16string(64, u'1'), 64},
+    {"one longer, cut", std::u16string(65, u'1'), 64},
+    {"pasted page, cut", std::u16string(100000, u'1'), 64},
+    {"pair across the cut, before it", std::u16string(63, u'1') + u"\U0001F600", 63},
+    {"pair just before the cut, kept", std::u16string(62, u'1') + u"\U0001F600" + u"1", 64},
+    {"lone high surrogate ending the text, kept", std::u16string(63, u'1') + u"\xD83D", 64},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, MeasuredBeginning, ::testing::ValuesIn(beginningRows),
+                         testtext::RowName{});
+
+// A long text judged by its beginning where that alone is too wide by more than a pixel per
+// pixel of the size; else measured whole.
+struct JudgedRow {
+    const char *name;
+    std::size_t length;
+    int availableWidth;
+    std::vector<std::size_t> measured;
+    int width;
+};
+
+void PrintTo(const JudgedRow &row, std::ostream *os)
+{
+    *os << row.name << ": " << row.length << " code units in " << row.availableWidth
+        << " pixels at 10";
+}
+
+class WidthJudgedByBeginning : public ::testing::TestWithParam<JudgedRow> {};
+
+TEST_P(WidthJudgedByBeginning, measuresTheBeginningFirstOnlyWhereItCanDecide)
+{
+    const JudgedRow &row = GetParam();
+    const std::u16string text(row.length, u'1');
+    std::vector<std::size_t> measured;
+    const int width = drill::widthJudgedByBeginning(text, 10, row.availableWidth,
+                                                    [&](std::u16string_view shown, int size) {
+                                                        EXPECT_EQ(size, 10);
+                                                        measured.push_back(shown.size());
+                                                        return squareUnits(shown, size);
+                                                    });
+    EXPECT_EQ(measured, row.measured);
+    EXPECT_EQ(width, row.width);
+}
+
+// clang-format off
+const JudgedRow judgedRows[] = {
+    {"as long as the beginning, measured whole", 64, 10, {64}, 640},
+    {"short text measured whole", 10, 10, {10}, 100},
+    {"beginning too wide stands for the whole", 65, 10, {64}, 640},
+    {"pasted page judged by its beginning", 100000, 52, {64}, 640},
+    {"beginning one pixel within the margin, measured whole", 1000, 631, {64, 1000}, 10000},
+    {"beginning at the margin exactly, measured whole", 1000, 630, {64, 1000}, 10000},
+    {"beginning one pixel past the margin", 1000, 629, {64}, 640},
+    {"room for all of it, measured whole", 1000, 10000, {64, 1000}, 10000},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Rows, WidthJudgedByBeginning, ::testing::ValuesIn(judgedRows),
+                         testtext::RowName{});
+
 } // namespace
