@@ -530,4 +530,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_window_layout.moc"
+#include "test_layout.moc"
