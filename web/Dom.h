@@ -3,9 +3,10 @@
 
 #pragma once
 
-// The few page operations the front-end needs, over elements known by a handle. Texts cross as
-// UTF-16, the page's own text model, so nothing is converted on the way. Every text is set as
-// text (textContent, value), never as markup.
+// The element bridge: the few page operations the front-end needs, over elements known by a
+// handle; its JavaScript is the library web/js/dom.js. Texts cross as UTF-16, the page's own
+// text model, so nothing is converted on the way. Every text is set as text (textContent, value),
+// never as markup.
 
 #include <string>
 #include <string_view>
@@ -14,8 +15,8 @@ namespace dom {
 
 using Handle = int;
 
-// Takes hold of the page's form and dialogs; before anything else.
-void start();
+// Takes hold of the page's form, the element of that id (handle 0); before anything else.
+void start(std::string_view formId);
 
 // The page's element of that id, or -1 when it has none.
 Handle find(std::string_view id);
@@ -49,11 +50,6 @@ void listenForKeys();
 double textWidth(Handle element, std::u16string_view text, int pixels);
 int textAreaWidth(Handle element);
 
-// Shows the page's modal dialog of that id with the message; the front-end hears of its closing
-// through torviDialogClosed, after the focus is back where it was.
-void showDialog(std::string_view id, std::u16string_view caption, std::u16string_view message);
-// Lays the closed dialog out once with these texts, out of sight, and leaves it as it was.
-void layOutDialog(std::string_view id, std::u16string_view caption, std::u16string_view message);
 // Calls torviWarmUp once, when the page is first idle.
 void warmUpWhenIdle();
 

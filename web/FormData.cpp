@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Torvi maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes the form table as JSON, for the page's build (its title and the manifest's name) and
-// for the browser tests, which hold the page against it. Run under Node at build time.
+// Writes the form table as JSON, for the page's build (its title, the manifest's name, the ids
+// and the window's font) and for the browser tests, which hold the page against it. Run under Node
+// at build time.
+
+#include "PageElements.h"
 
 #include "drill/Errors.h"
 #include "form/MainFormTable.h"
@@ -81,6 +84,8 @@ int main(int argc, char **argv)
     json += "  \"clientWidth\": " + number(form::clientWidth) + ",\n";
     json += "  \"clientHeight\": " + number(form::clientHeight) + ",\n";
     json += "  \"formColour\": " + colour(form::formColour) + ",\n";
+    json += "  \"windowFontPixels\": " + number(form::windowFont.pixelHeight) + ",\n";
+    json += "  \"liveRegionId\": " + quoted(page::liveRegionId) + ",\n";
     json += "  \"controls\": [\n";
     for (std::size_t i = 0; i < form::controls.size(); ++i) {
         const form::Control &c = form::controls[i];

@@ -54,6 +54,11 @@ std::string cssColour(form::Colour colour)
     return text;
 }
 
+std::string formSelector()
+{
+    return "#" + std::string(form::formName);
+}
+
 std::string pixels(int value)
 {
     return std::to_string(value) + "px";
@@ -161,7 +166,7 @@ void writeControl(Markup &markup, std::string &css, std::vector<std::size_t> &bo
     }
     style.push_back("font-size: " + pixels(control.font.pixelHeight));
     style.push_back("color: " + cssColour(control.font.colour));
-    css += rule("#MForm [data-control=\"" + std::string(control.name) + "\"]", style);
+    css += rule(formSelector() + " [data-control=\"" + std::string(control.name) + "\"]", style);
 
     switch (control.kind) {
     case Kind::groupBox:
@@ -225,11 +230,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: torvi-form-markup OUTPUT.html OUTPUT.css\n");
         return 2;
     }
-    std::string css = rule("#MForm", {"width: " + pixels(form::clientWidth),
-                                      "height: " + pixels(form::clientHeight),
-                                      "background-color: " + cssColour(form::formColour),
-                                      "color: " + cssColour(form::windowFont.colour),
-                                      "font-size: " + pixels(form::windowFont.pixelHeight)});
+    std::string css = rule(formSelector(), {"width: " + pixels(form::clientWidth),
+                                            "height: " + pixels(form::clientHeight),
+                                            "background-color: " + cssColour(form::formColour),
+                                            "color: " + cssColour(form::windowFont.colour),
+                                            "font-size: " + pixels(form::windowFont.pixelHeight)});
     Markup markup;
     std::vector<std::size_t> boxes(form::controls.size(), Markup::none);
     for (std::size_t i = 0; i < form::controls.size(); ++i) {

@@ -3,8 +3,9 @@
 
 # Puts the page together in PAGE_DIR beside the script the link made there: the HTML and the
 # manifest take their title from the form table (FORM_JSON), the HTML the form's controls
-# (FORM_MARKUP) and the style sheet their places, colours and fonts (FORM_STYLE), the service
-# worker a cache name from what it caches. Run with cmake -P at build time.
+# (FORM_MARKUP) and the style sheet their places, colours and fonts (FORM_STYLE), both the form's
+# id, the page's elements' ids and the window's font from the table's JSON, the service worker
+# a cache name from what it caches. Run with cmake -P at build time.
 
 foreach(variable FORM_JSON FORM_MARKUP FORM_STYLE SHELL_DIR ICON_DIR PAGE_DIR)
     if(NOT DEFINED ${variable})
@@ -13,6 +14,9 @@ foreach(variable FORM_JSON FORM_MARKUP FORM_STYLE SHELL_DIR ICON_DIR PAGE_DIR)
 endforeach()
 
 file(READ "${FORM_JSON}" form)
+string(JSON FORM_NAME GET "${form}" formName)
+string(JSON LIVE_REGION_ID GET "${form}" liveRegionId)
+string(JSON WINDOW_FONT_PIXELS GET "${form}" windowFontPixels)
 string(JSON formCaption GET "${form}" formCaption)
 string(JSON applicationTitle GET "${form}" applicationTitle)
 string(JSON formColour GET "${form}" formColour)

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Dialogs.h"
+
+// In web/js/dialogs.js.
+extern "C" {
+void jsStartDialogs(int fontPixels);
+void jsShowDialog(const char *id, int idLength, const char16_t *caption, int captionLength,
+                  const char16_t *message, int messageLength);
+void jsLayOutDialog(const char *id, int idLength, const char16_t *caption, int captionLength,
+                    const char16_t *message, int messageLength);
+}
+
+namespace dialogs {
+
+namespace {
+
+template <typename Text> int length(Text text)
+{
+    return static_cast<int>(text.size());
+}
+
+} // namespace
+
+void start(int fontPixels)
+{
+    jsStartDialogs(fontPixels);
+}
+
+void show(std::string_view id, std::u16string_view caption, std::u16string_view message)
+{
+    jsShowDialog(id.data(), length(id), caption.data(), length(caption), message.data(),
+                 length(message));
+}
+
+void layOut(std::string_view id, std::u16string_view caption, std::u16string_view message)
+{
+    jsLayOutDialog(id.data(), length(id), caption.data(), length(caption), message.data(),
+                   length(message));
+}
+
+} // namespace dialogs

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's side of the dialogs (web/Dialogs.h), a library that emscripten links in: the
+// verdict and the error box are the page's modal <dialog>s, each with a caption, a message and
+// one OK button; the program hears of a closing through torviDialogClosed.
+
+mergeInto(LibraryManager.library, {
+    $torviDialogs__deps: ["$torvi"],
+    $torviDialogs: {
+        // Where the focus was when the dialog opened; it goes back there on closing.
+        before: null,
+        // The dialogs' font size in CSS pixels, the window's.
+        fontPixels: 0,
+        // Whether a message, laid out in lines broken between words only, would fit the screen
+        // broken anywhere as well: where a word is wider than its line, each of its lines takes
+        // as many as its width needs. Breaking a word wider than the screen anywhere costs the
+        // square of its length where its letters kern or join, seconds for a pasted page; such
+        // a message keeps its words whole and scrolls sideways.
+        wrapsOnScreen: function(dialog, text) {
+            var range = document.createRange();
+            range.selectNodeContents(text);
+            var lines = range.getClientRects();
+            var width = text.getBoundingClientRect().width;
+            var height = 0;
+            for (var i = 0; i < lines.length; i++) {
+                height += Math.max(1, Math.ceil(lines[i].width / width)) * lines[i].height;
+            }
+            var chrome =
+                dialog.getBoundingClientRect().height - text.getBoundingClientRect().height;
+            var zoom = parseFloat(getComputedStyle(dialog).zoom) || 1;
+            // A modal dialog keeps a margin of 2em and 6 pixels to the viewport.
+            return chrome + height <= innerHeight - (2 * torviDialogs.fontPixels + 6) * zoom;
+        },
+        parts: function(dialog) {
+            return {
+                caption: document.getElementById(dialog.getAttribute("aria-labelledby")),
+                text: document.getElementById(dialog.getAttribute("aria-describedby")),
+            };
+        },
+    },
+
+    jsStartDialogs__deps: ["$torviDialogs"],
+    jsStartDialogs: function(fontPixels) {
+        torviDialogs.fontPixels = fontPixels;
+        var dialogs = document.querySelectorAll("dialog");
+        for (var i = 0; i < dialogs.length; i++) {
+            (function(dialog) {
+                // Finished at once when closed, so that a key that follows already meets the
+                // form as the closing left it.
+                var finish = function() {
+                    if (!dialog.torviOpen) {
+                        return;
+                    }
+                    dialog.torviOpen = false;
+                    if (dialog.open) {
+                        dialog.close();
+                    }
+                    var before = torviDialogs.before;
+                    torviDialogs.before = null;
+                    if (before && before.isConnected) {
+                        before.focus();
+                    }
+                    _torviDialogClosed();
+                };
+                dialog.querySelector("button").addEventListener("click", finish);
+                dialog.addEventListener("cancel", function(event) {
+                    event.preventDefault();
+                    finish();
+                });
+                // Closed some other way. The event comes later than the closing: by then the
+                // dialog may be open again for the next message, which this is not about.
+                dialog.addEventListener("close", function() {
+                    if (!dialog.open) {
+                        finish();
+                    }
+                });
+            })(dialogs[i]);
+        }
+    },
+
+    jsShowDialog__deps: ["$torvi", "$torviDialogs"],
+    jsShowDialog: function(id, idLength, caption, captionLength, message, messageLength) {
+        var dialog = document.getElementById(UTF8ToString(id, idLength));
+        var parts = torviDialogs.parts(dialog);
+        parts.caption.textContent = torvi.str(caption, captionLength);
+        parts.text.textContent = torvi.str(message, messageLength);
+        torviDialogs.before = document.activeElement;
+        dialog.torviOpen = true;
+        // Laid out first with its words whole, which costs the same for any text; only a
+        // message whose word is wider than its line is laid out again, broken anywhere, where it
+        // fits.
+        dialog.classList.add("unbroken");
+        dialog.showModal();
+        if (parts.text.scrollWidth > parts.text.clientWidth &&
+            torviDialogs.wrapsOnScreen(dialog, parts.text)) {
+            dialog.classList.remove("unbroken");
+        }
+        dialog.querySelector("button").focus();
+    },
+
+    jsLayOutDialog__deps: ["$torvi", "$torviDialogs"],
+    jsLayOutDialog: function(id, idLength, caption, captionLength, message, messageLength) {
+        var dialog = document.getElementById(UTF8ToString(id, idLength));
+        if (dialog.open) {
+            return;
+        }
+        var parts = torviDialogs.parts(dialog);
+        var before = [parts.caption.textContent, parts.text.textContent];
+        parts.caption.textContent = torvi.str(caption, captionLength);
+        parts.text.textContent = torvi.str(message, messageLength);
+        // Shown, laid out and hidden again within one task: no frame is drawn in between.
+        dialog.classList.add("laidOutAhead");
+        void dialog.offsetWidth;
+        dialog.classList.remove("laidOutAhead");
+        parts.caption.textContent = before[0];
+        parts.text.textContent = before[1];
+    },
+});
