@@ -1,40 +1,60 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs every test: the Linux program's once as built and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows program's under
-# Wine, 64-bit and 32-bit, and the web page's.
+# Installs what is missing, builds, and runs every test: the Linux program's as built, and the
+# core's, the oracle's and the Qt window's once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer; then the Windows program's under Wine, 64-bit and 32-bit, and the
+# web page's. Each step's time is printed as it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+stepStart=$SECONDS
+step_took() {
+    echo "time: $1 took $((SECONDS - stepStart)) s"
+    stepStart=$SECONDS
+}
+
 bash scripts/install-deps.sh test
+step_took "installing what is missing"
 
 jobs=$(nproc)
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVI_WARNINGS_AS_ERRORS=ON
 cmake --build build/test -j "$jobs"
+step_took "building build/test"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+step_took "testing build/test"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVI_WARNINGS_AS_ERRORS=ON \
     -DTORVI_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
+step_took "building build/sanitize"
+# The tests where the sanitizers have code of ours to watch: the core's, the oracle's and the Qt
+# window's (the end-to-end tests on Xvfb are not built here, the package and licence checks
+# are the plain build's).
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}" \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}" \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" \
+    --label-regex '^(core|oracle|qt)$'
+step_took "testing build/sanitize"
 
 # The Windows program, cross-built, and its tests under Wine (label windows).
 cmake -S . -B build/windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON
 cmake --build build/windows -j "$jobs"
+step_took "building build/windows"
 ctest --test-dir build/windows --output-on-failure -j "$jobs"
+step_took "testing build/windows"
 
 # The same for 32-bit Windows, under Wine's 32-bit side, in 32-bit prefixes as on a 32-bit
 # Windows (the installer's tests, which install either program, ran above).
 cmake -S . -B build/windows32 -G Ninja --toolchain cmake/mingw-w64-i686.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON
 cmake --build build/windows32 -j "$jobs"
+step_took "building build/windows32"
 ctest --test-dir build/windows32 --output-on-failure -j "$jobs"
+step_took "testing build/windows32"
 
 # The web page, built with emscripten: the core's tests under Node and the page's in headless
 # Chromium (label web).
@@ -42,4 +62,6 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B build/web-test -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DTORVI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/web-test -j "$jobs"
+step_took "building build/web-test"
 ctest --test-dir build/web-test --output-on-failure -j "$jobs"
+step_took "testing build/web-test"
