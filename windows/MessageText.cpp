@@ -8,82 +8,40 @@
 #include "WindowsError.h"
 #include "WindowsText.h"
 
+#include "drill/LineBreaking.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-struct Line {
-    std::size_t start;
-    std::size_t length;
-};
-
 struct MessageText {
     std::u16string text;
     HFONT font = nullptr;
-    std::vector<Line> lines;
+    std::vector<drill::TextLine> lines;
     int lineHeight = 1;
     int top = 0; // the first line in view
 };
 
-bool isHighSurrogate(char16_t unit)
+// How many code units from the start of `piece` fit in `width`, measured a part at a time so
+// that a line costs its own length and not the rest of its paragraph's.
+std::size_t fittingUnits(HDC dc, std::u16string_view piece, int width)
 {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-// How many code units from `start` fit in `width`, measured a piece at a time so that a line
-// costs its own length and not the rest of the text's.
-std::size_t fittingUnits(HDC dc, const std::u16string &text, std::size_t start, int width)
-{
-    std::size_t piece = 256;
+    std::size_t part = 256;
     for (;;) {
-        const std::size_t available = std::min(piece, text.size() - start);
+        const std::size_t available = std::min(part, piece.size());
         int fit = 0;
         SIZE extent{};
-        GetTextExtentExPointW(dc, wide(text) + start, int(available), width, &fit, nullptr,
-                              &extent);
-        if (std::size_t(fit) < available || available == text.size() - start) {
+        GetTextExtentExPointW(dc, wide(piece), int(available), width, &fit, nullptr, &extent);
+        if (std::size_t(fit) < available || available == piece.size()) {
             return std::size_t(std::max(fit, 0));
         }
-        piece *= 2;
+        part *= 2;
     }
-}
-
-// Lines of at most `width` pixels: broken after the last space that fits, at a line feed, or,
-// where a word alone is wider, after as much of it as fits, never inside a surrogate pair.
-std::vector<Line> breakIntoLines(HDC dc, const std::u16string &text, int width)
-{
-    std::vector<Line> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t newline = text.find_first_of(u"\r\n", start);
-        const std::size_t paragraphEnd = newline == std::u16string::npos ? text.size() : newline;
-        std::size_t length = std::min(fittingUnits(dc, text, start, width), paragraphEnd - start);
-        if (start + length < paragraphEnd) {
-            const std::size_t space = text.find_last_of(u' ', start + length);
-            if (space != std::u16string::npos && space >= start && space < start + length) {
-                length = space + 1 - start;
-            }
-        }
-        if (length > 1 && start + length < text.size() &&
-            isHighSurrogate(text[start + length - 1])) {
-            --length;
-        }
-        length = std::max<std::size_t>(length, start < paragraphEnd ? 1 : 0);
-        lines.push_back({start, length});
-        start += length;
-        if (start == paragraphEnd && paragraphEnd < text.size()) {
-            // The line feed ends the line; "\r\n" is one.
-            start += text.compare(paragraphEnd, 2, u"\r\n") == 0 ? 2 : 1;
-            if (start == text.size()) {
-                lines.push_back({start, 0});
-            }
-        }
-    }
-    return lines;
 }
 
 MessageText *stateOf(HWND view)
@@ -125,7 +83,7 @@ void onPaint(HWND view, const MessageText &state)
     const int end =
         state.top + (int(paint.rcPaint.bottom) + state.lineHeight - 1) / state.lineHeight;
     for (int line = first; line < std::min(end, int(state.lines.size())); ++line) {
-        const Line &shown = state.lines[std::size_t(line)];
+        const drill::TextLine &shown = state.lines[std::size_t(line)];
         TextOutW(dc, 0, (line - state.top) * state.lineHeight, wide(state.text) + shown.start,
                  int(shown.length));
     }
@@ -231,7 +189,10 @@ HWND createMessageText(HWND parent, int id, const RECT &place, std::u16string_vi
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc.get(), &metrics);
         state->lineHeight = std::max<int>(metrics.tmHeight, 1);
-        state->lines = breakIntoLines(dc.get(), state->text, int(client.right - client.left));
+        state->lines = drill::breakIntoLines(state->text, int(client.right - client.left),
+                                             [&dc](std::u16string_view piece, int width) {
+                                                 return fittingUnits(dc.get(), piece, width);
+                                             });
     }
     SCROLLINFO info{};
     info.cbSize = sizeof info;
