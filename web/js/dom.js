@@ -178,9 +178,9 @@ mergeInto(LibraryManager.library, {
         if (!(handle in torvi.areaWidths)) {
             var element = torvi.elements[handle];
             var style = getComputedStyle(element);
-            torvi.areaWidths[handle] = Math.floor(element.clientWidth -
-                                                  parseFloat(style.paddingLeft) -
-                                                  parseFloat(style.paddingRight));
+            torvi.areaWidths[handle] =
+                Math.floor(element.clientWidth - parseFloat(style.paddingLeft) -
+                           parseFloat(style.paddingRight));
         }
         return torvi.areaWidths[handle];
     },

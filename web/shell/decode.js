@@ -8,6 +8,7 @@
 // name is the loader's, not a promise of emscripten's: should a later loader call its decoder
 // otherwise, its own would run unseen, so this one says in Module.torviDecoder which way it
 // decoded, and the page's tests fail when it is unset.
+/* exported intArrayFromBase64 */
 function intArrayFromBase64(text) {
     if (typeof Uint8Array.fromBase64 === "function") {
         Module.torviDecoder = "fromBase64";
