@@ -31,7 +31,7 @@ constexpr std::size_t placeInTabSequence(std::size_t row)
 // sequence, round and round, that `isTabStop(row)` accepts. From a row that the predicate
 // refuses, the search starts at its place all the same; from a row not in the sequence (or no
 // row), at the sequence's start going forward, at its end going back. It is `fromRow` itself
-// where no other row is accepted, and nothing where no row is.
+// where that is the only row accepted, and nothing where no row is.
 template <typename Predicate>
 std::optional<std::size_t> nextTabStop(std::size_t fromRow, bool forward, Predicate &&isTabStop)
 {
@@ -52,8 +52,8 @@ std::optional<std::size_t> nextTabStop(std::size_t fromRow, bool forward, Predic
 // The row that an arrow key (Right and Down forward, Left and Up back) reaches from `fromRow`:
 // the next row of the tab sequence with the same parent, round and round, that
 // `canTakeFocus(row)` accepts. A row that the predicate refuses still has its place among its
-// siblings. It is `fromRow` itself where no other sibling is accepted; nothing where none is, or
-// where `fromRow` is not in the sequence.
+// siblings. It is `fromRow` itself where that is the only sibling accepted; nothing where none
+// is, or where `fromRow` is not in the sequence.
 template <typename Predicate>
 std::optional<std::size_t> nextSibling(std::size_t fromRow, bool forward, Predicate &&canTakeFocus)
 {
