@@ -13,6 +13,7 @@
 #include "LongAnswerTable.h"
 #include "WindowFixture.h"
 
+#include "drill/Errors.h" // drill::fromUtf8
 #include "drill/Verdict.h"
 
 #include <algorithm>
@@ -30,14 +31,6 @@ struct AnswerKind {
     std::u16string unit;
 };
 
-std::u16string fromUtf8(std::string_view text)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(std::size_t(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), length);
-    return std::u16string(wide.begin(), wide.end());
-}
-
 std::vector<AnswerKind> answerTable()
 {
     std::vector<AnswerKind> kinds;
@@ -50,7 +43,7 @@ std::vector<AnswerKind> answerTable()
         if (line.empty() || line.front() == '#' || tab == std::string_view::npos || tab == 0) {
             continue;
         }
-        kinds.push_back({std::string(line.substr(0, tab)), fromUtf8(line.substr(tab + 1))});
+        kinds.push_back({std::string(line.substr(0, tab)), drill::fromUtf8(line.substr(tab + 1))});
     }
     return kinds;
 }
