@@ -3,10 +3,10 @@
 
 #include "TApplication.h"
 
-#include "ErrorText.h"
 #include "MessageDialogs.h"
 
-#include "drill/Errors.h"
+#include "drill/ErrorText.h"
+#include "drill/ExceptionMessage.h"
 
 #include <QApplication>
 
@@ -17,25 +17,10 @@ QString toQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
-// The text of any error, as the error box shows its message (without the ".").
-QString errorMessage(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const drill::Exception &e) {
-        return QString::fromStdU16String(e.message());
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 } // namespace
 
 TApplication::~TApplication()
 {
-    QObject::disconnect(sessionEnd_);
     shutdown();
 }
 
@@ -46,8 +31,6 @@ int TApplication::Run()
     }
     // The main window's closing alone ends the loop (formDestroyed), whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    sessionEnd_ =
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { sessionEnded(); });
     mainForm_->show();
     // Without a window manager nothing would activate it, and no control would get the focus.
     mainForm_->activateWindow();
@@ -67,7 +50,7 @@ void TApplication::ShowMessage(std::u16string_view text, std::function<void()> a
 void TApplication::ShowException(std::exception_ptr error) noexcept
 {
     try {
-        showErrorBox(Title, errorBoxText(errorMessage(error)));
+        showErrorBox(Title, toQString(drill::errorBoxText(drill::exceptionMessage(error))));
     } catch (...) {
         // Not even the box could be shown (no memory left); the event loop goes on regardless.
     }
@@ -82,7 +65,7 @@ void TApplication::formDestroyed(const TForm &form) noexcept
 
 void TApplication::sessionEnded() noexcept
 {
-    shutdown();
+    QCoreApplication::exit(0);
 }
 
 void TApplication::shutdown() noexcept

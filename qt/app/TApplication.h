@@ -11,7 +11,6 @@
 #include "ApplicationServices.h"
 #include "TForm.h"
 
-#include <QMetaObject>
 #include <QString>
 
 #include <exception>
@@ -68,9 +67,10 @@ public:
     // so its closing stands for the window's end that it is on Windows.
     void formDestroyed(const TForm &form) noexcept override;
 
-    // Qt ends the event loop itself when the session ends (it closes the windows and quits),
-    // and tells it only by aboutToQuit, as it tells every end of the loop: there the forms are
-    // destroyed, so that nothing of them runs afterwards.
+    // The session ends: the event loop ends, and Run destroys the forms. Qt's session
+    // management does so itself (it closes the windows and quits the loop), so nothing of Qt
+    // calls this; unlike Windows, which may end the process once it is told, Qt lets the loop
+    // return, and the forms go in Run as after any end of it.
     void sessionEnded() noexcept override;
 
 private:
@@ -79,5 +79,4 @@ private:
 
     std::unique_ptr<TForm> mainForm_;
     std::vector<std::unique_ptr<TForm>> otherForms_;
-    QMetaObject::Connection sessionEnd_;
 };

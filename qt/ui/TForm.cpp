@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include <algorithm> // std::max
+#include "drill/Centring.h"
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
@@ -31,8 +31,12 @@ void TForm::setVisible(bool visible)
 void TForm::centreOnDesktop()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QPoint target =
-            desktopCentrePosition(screen->virtualGeometry(), frameGeometry().size());
+        const QRect desktop = screen->virtualGeometry();
+        const QSize outer = frameGeometry().size();
+        const drill::Point centred = drill::centredPosition(
+            {desktop.left(), desktop.top(), desktop.width(), desktop.height()}, outer.width(),
+            outer.height());
+        const QPoint target(centred.x, centred.y);
         if (frameGeometry().topLeft() != target) {
             move(target);
         }
@@ -63,10 +67,10 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
     switch (keyEvent->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-        return moveFocusAmongSiblings(button, false);
+        return moveFocusAmongSiblings(button, false) || QWidget::eventFilter(watched, event);
     case Qt::Key_Right:
     case Qt::Key_Down:
-        return moveFocusAmongSiblings(button, true);
+        return moveFocusAmongSiblings(button, true) || QWidget::eventFilter(watched, event);
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (modifiers != Qt::NoModifier) {
@@ -81,32 +85,22 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-bool TForm::moveFocusAmongSiblings(QWidget *from, bool forward)
+QWidget *TForm::siblingAfter(QWidget * /*from*/, bool /*forward*/)
 {
-    // The focus chain is the tab order; keep the controls that share the parent and can focus.
-    QList<QWidget *> siblings;
-    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        if (w->parentWidget() == from->parentWidget() && w->focusPolicy() != Qt::NoFocus &&
-            w->isEnabled() && w->isVisibleTo(this)) {
-            siblings.append(w);
-        }
-    }
-    const qsizetype index = siblings.indexOf(from);
-    if (index < 0 || siblings.size() < 2) {
-        return true;
-    }
-    const qsizetype count = siblings.size();
-    QWidget *target = siblings.at((index + (forward ? 1 : count - 1)) % count);
-    target->setFocus(Qt::TabFocusReason);
-    if (auto *radio = qobject_cast<QRadioButton *>(target)) {
-        radio->setChecked(true);
-    }
-    return true;
+    return nullptr;
 }
 
-QPoint desktopCentrePosition(const QRect &desktop, const QSize &outerSize)
+bool TForm::moveFocusAmongSiblings(QWidget *from, bool forward)
 {
-    const int x = desktop.width() / 2 + desktop.left() - outerSize.width() / 2;
-    const int y = desktop.height() / 2 + desktop.top() - outerSize.height() / 2;
-    return QPoint(std::max(x, desktop.left()), std::max(y, desktop.top()));
+    QWidget *target = siblingAfter(from, forward);
+    if (target == nullptr) {
+        return false;
+    }
+    if (target != from) {
+        target->setFocus(Qt::TabFocusReason);
+        if (auto *radio = qobject_cast<QRadioButton *>(target)) {
+            radio->setChecked(true);
+        }
+    }
+    return true;
 }

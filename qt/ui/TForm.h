@@ -3,16 +3,14 @@
 
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QWidget>
 
 // What the classic form class does for every form of this program, on top of QWidget:
-// - the first showing places the window at the centre of the whole virtual desktop, once;
-// - on a push button or radio button the arrow keys move the focus among the controls with
-//   the same parent, in tab order and wrapping around (Qt walks the window's whole chain);
-//   a radio button reached this way becomes selected;
+// - the first showing places the window at the centre of the whole virtual desktop, once
+//   (drill/Centring.h);
+// - on a push button or radio button the arrow keys move the focus to the control that
+//   siblingAfter names (Qt walks the window's whole chain), and a radio button reached this
+//   way becomes selected;
 // - Enter clicks the focused push button (Qt does so only for auto-default buttons) and does
 //   nothing anywhere else, since no button is the default one.
 class TForm : public QWidget {
@@ -29,13 +27,15 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The control that an arrow key moves the focus to from `from`: Right and Down forward,
+    // Left and Up back; `from` itself where no other control may take it. A form without a rule
+    // of its own answers nullptr, and the arrow does what Qt does with it.
+    virtual QWidget *siblingAfter(QWidget *from, bool forward);
+
 private:
+    // False where the form has no rule for the arrows.
     bool moveFocusAmongSiblings(QWidget *from, bool forward);
     void centreOnDesktop();
 
     bool centreOnFirstShow_ = true;
 };
-
-// Where a window of the given outer size goes when centred on the desktop rectangle: each half
-// truncated, and never above or left of the desktop's own corner.
-QPoint desktopCentrePosition(const QRect &desktop, const QSize &outerSize);

@@ -43,6 +43,11 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
 
+    // The next control of the table's tab sequence with the same parent, round and round
+    // (form/FocusStepping.h). Tab and Shift+Tab stay Qt's: its focus chain is the form
+    // definition's tab order, which the layout test holds to the table's Tab cycle.
+    QWidget *siblingAfter(QWidget *from, bool forward) override;
+
     ApplicationServices &application_;
 
 private:

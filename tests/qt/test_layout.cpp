@@ -7,8 +7,8 @@
 #include "UiFixture.h"
 
 #include "SystemColors.h"
-#include "TForm.h"
 
+#include "drill/Centring.h"
 #include "form/MainFormTable.h"
 
 #include <QAccessible>
@@ -194,8 +194,6 @@ private slots:
     void clickOnTheBlankPartOfAnOperationSelectsIt_data();
     void clickOnTheBlankPartOfAnOperationSelectsIt();
     void everyControlHasASpokenName();
-    void desktopCentre_data();
-    void desktopCentre();
     void firstShowCentresAndLaterShowsDoNot();
 };
 
@@ -487,35 +485,16 @@ void WindowLayoutTest::everyControlHasASpokenName()
                  .isEmpty());
 }
 
-void WindowLayoutTest::desktopCentre_data()
-{
-    QTest::addColumn<QRect>("desktop");
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("even screen") << QRect(0, 0, 1024, 768) << QSize(429, 307) << QPoint(298, 231);
-    QTest::newRow("halves truncate")
-        << QRect(0, 0, 1025, 769) << QSize(430, 308) << QPoint(297, 230);
-    QTest::newRow("desktop not at origin")
-        << QRect(-1280, 0, 2560, 1024) << QSize(429, 307) << QPoint(-214, 359);
-    QTest::newRow("window larger than desktop clamps")
-        << QRect(10, 20, 300, 200) << QSize(429, 307) << QPoint(10, 20);
-}
-
-void WindowLayoutTest::desktopCentre()
-{
-    QFETCH(QRect, desktop);
-    QFETCH(QSize, outer);
-    QFETCH(QPoint, expected);
-    QCOMPARE(desktopCentrePosition(desktop, outer), expected);
-}
-
 void WindowLayoutTest::firstShowCentresAndLaterShowsDoNot()
 {
     UiFixture ui;
     TMForm &form = ui.form();
     const QRect desktop = form.screen()->virtualGeometry();
-    QCOMPARE(form.frameGeometry().topLeft(),
-             desktopCentrePosition(desktop, form.frameGeometry().size()));
+    const QSize outer = form.frameGeometry().size();
+    const drill::Point centred =
+        drill::centredPosition({desktop.left(), desktop.top(), desktop.width(), desktop.height()},
+                               outer.width(), outer.height());
+    QCOMPARE(form.frameGeometry().topLeft(), QPoint(centred.x, centred.y));
     form.hide();
     form.move(5, 6);
     form.show();
