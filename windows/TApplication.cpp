@@ -42,15 +42,21 @@ int TApplication::Run()
 {
     showMainForm(ShowCommand);
     MSG message;
+    int exitCode = 0;
     for (;;) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0 || got == -1) {
+        if (got == 0) {
+            // The code the quit message was posted with, as every Windows program ends.
+            exitCode = int(message.wParam);
+            break;
+        }
+        if (got == -1) {
             break;
         }
         handleMessage(message);
     }
     shutdown();
-    return 0;
+    return exitCode;
 }
 
 void TApplication::showMainForm(int nCmdShow)
