@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian source and binary packages, made by scripts/package.sh from the files git tracks
 # as they are in the work tree (the tree this test run built; on a clean clone, HEAD): built
-# twice, in two folders, into the same bytes; the build-time tests those of the core, the
-# oracle, the Qt window and the licence headers. The other checks of the packages
+# twice, in two folders, into the same bytes, once with its build-time tests and once without
+# (nocheck); the build-time tests those of the core, the oracle, the Qt window and the licence
+# headers. The other checks of the packages
 # (check-deb-*.sh) read what this one leaves in PACKAGE_DIR.
 #   check-deb-build.sh SOURCE_DIR PACKAGE_DIR BUILD_DIR VERSION
 set -euo pipefail
@@ -16,15 +17,16 @@ version=$4
 expect "source package" "$name" torvi4islem
 expect "upstream version in debian/changelog" "${debianVersion%-*}" "$version"
 
-# Two builds at once, from the same files; each with half the cores. Made afresh each time, so
-# that an old package cannot pass for a new one.
+# Two builds at once, from the same files, made afresh each time, so that an old package cannot
+# pass for a new one. The first is a builder's, its tests run, on all the cores; the second
+# builds what the package holds and runs no test (nocheck), on half of them: its tests would be
+# the first's again, and most of what a build compiles.
 rm -rf "$packageDir"
-jobs=$((($(nproc) + 1) / 2))
-for out in "$first" "$second"; do
-    mkdir -p "$(dirname "$out")"
-    env -u DEB_BUILD_OPTIONS -u SOURCE_DATE_EPOCH TORVI_PACKAGE_JOBS=$jobs \
-        bash "$sourceDir/scripts/package.sh" --work-tree --out "$out" >"$out.log" 2>&1 &
-done
+mkdir -p "$(dirname "$second")"
+env -u DEB_BUILD_OPTIONS -u SOURCE_DATE_EPOCH TORVI_PACKAGE_JOBS="$(nproc)" \
+    bash "$sourceDir/scripts/package.sh" --work-tree --out "$first" >"$first.log" 2>&1 &
+env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS=nocheck TORVI_PACKAGE_JOBS=$((($(nproc) + 1) / 2)) \
+    bash "$sourceDir/scripts/package.sh" --work-tree --out "$second" >"$second.log" 2>&1 &
 built=1
 for out in "$first" "$second"; do
     wait -n || built=0
@@ -52,6 +54,8 @@ expect "tests run while building" \
 expect "labels of those tests" \
     "$(sed -n '/^Label Time Summary:/,/^$/p' "$first.log" | sed 1d | awk 'NF > 1 { print $1 }' | tr '\n' ' ')" \
     "core licence oracle qt "
+expect "tests run while building with nocheck" \
+    "$(grep -c '^Test project' "$second.log" || true)" 0
 
 # Reproducible: the same source built in the two folders gives the same bytes, and so does the
 # source package itself.
