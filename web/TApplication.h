@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility> // std::move
 #include <vector>
 
 class TApplication : public ApplicationServices {

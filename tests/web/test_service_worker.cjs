@@ -4,14 +4,17 @@
 // The service worker, in control of the page in the browser TORVI_BROWSER names (Firefox by
 // default), answers a request that it has not cached and that the network refuses without an
 // error of its own: the browser reports a worker's failed answer on the page's console, which
-// must stay empty.
+// must stay empty. And the tab's icon, which the browser loads late and drops at the next page
+// load (which Firefox reports as the worker's error), is in the page: no request at all.
 
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const {after, before, beforeEach, describe, test} = require('node:test');
 
-const {BROWSER, Page, startBrowser, startServer, stopBrowser, stopServer} =
+const {BROWSER, PAGE_DIR, Page, startBrowser, startServer, stopBrowser, stopServer} =
     require('./puppet.cjs');
 
 describe(`the service worker in ${BROWSER}`, {timeout: 300000}, () => {
@@ -59,5 +62,13 @@ describe(`the service worker in ${BROWSER}`, {timeout: 300000}, () => {
     assert.equal(loaded, 'failed');
     assert.equal(await page.script(() => navigator.serviceWorker.controller !== null), true);
     assert.deepEqual(await errorsAfterAWhile(), []);
+  });
+
+  test('the tab\'s icon is in the page, not a request', async () => {
+    const icon = await page.script(() => document.querySelector('link[rel="icon"]').href);
+    const prefix = 'data:image/png;base64,';
+    assert.ok(icon.startsWith(prefix), icon.slice(0, 60));
+    assert.deepEqual(Buffer.from(icon.slice(prefix.length), 'base64'),
+                     fs.readFileSync(path.join(PAGE_DIR, 'torvi4islem-32.png')));
   });
 });
