@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Torvi maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// eslint's recommended rules for the page's own scripts (web/js/, web/shell/), which run in the
-// browser as plain scripts, beside what emscripten's loader declares for them.
+// eslint's recommended rules for the page's own scripts (web/js/, web/shell/, the service
+// worker), which run in the browser as plain scripts, beside what emscripten's loader declares
+// for them.
 
 'use strict';
 
@@ -16,9 +17,9 @@ module.exports = [
       ecmaVersion: 2022,
       sourceType: 'script',
       globals: {
-        ...readonly(['CSS', 'addEventListener', 'atob', 'document', 'getComputedStyle',
-                     'innerHeight', 'location', 'navigator', 'requestIdleCallback',
-                     'setTimeout']),
+        ...readonly(['CSS', 'Response', 'addEventListener', 'atob', 'caches', 'document',
+                     'fetch', 'getComputedStyle', 'innerHeight', 'location', 'navigator',
+                     'requestIdleCallback', 'self', 'setTimeout']),
         // emscripten's: the library interface, the loader's, and the program's exports.
         ...readonly(['HEAPU16', 'LibraryManager', 'Module', 'UTF8ToString', 'mergeInto',
                      '_torviDialogClosed', '_torviInvoke', '_torviKeyDown', '_torviRefit',
