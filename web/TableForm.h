@@ -5,10 +5,10 @@
 
 // What the class library does for a form, here for the one table of form/ on the page: each of
 // the page's controls, which its markup holds as the table gives them, found and its click bound
-// to the handler the table names, the focus and the keys that move it, the fitting font of the
-// large boxes, and the warm-up of a check while the page is idle. The unit's form derives from
-// it and holds the fields and handlers. What the form needs of the application object above it
-// comes through ApplicationServices.
+// to the handler the table names, the fitting font of the large boxes, and the warm-up of a
+// check while the page is idle (TableForm.cpp); the focus and the keys that move it
+// (TableFormFocus.cpp). The unit's form derives from it and holds the fields and handlers. What
+// the form needs of the application object above it comes through ApplicationServices.
 
 #include "ApplicationServices.h"
 #include "Dom.h"
