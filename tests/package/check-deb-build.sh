@@ -5,8 +5,8 @@
 # as they are in the work tree (the tree this test run built; on a clean clone, HEAD): built
 # twice, in two folders, into the same bytes, once with its build-time tests and once without
 # (nocheck); the build-time tests those of the core, the oracle, the Qt window and the licence
-# headers. The other checks of the packages
-# (check-deb-*.sh) read what this one leaves in PACKAGE_DIR.
+# headers. The other checks of the packages (check-deb-*.sh) read what this one leaves in
+# PACKAGE_DIR.
 #   check-deb-build.sh SOURCE_DIR PACKAGE_DIR BUILD_DIR VERSION
 set -euo pipefail
 # shellcheck source=tests/package/deb-lib.sh
