@@ -58,7 +58,7 @@ void TApplication::ShowException(std::exception_ptr error) noexcept
 
 void TApplication::formDestroyed(const TTableForm &form) noexcept
 {
-    if (&form == mainForm_.get()) {
+    if (forms_.isMainForm(form)) {
         ended_ = true;
     }
 }

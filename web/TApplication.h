@@ -11,13 +11,13 @@
 #include "ApplicationServices.h"
 #include "TableForm.h"
 
+#include "form/FormList.h"
+
 #include <exception>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility> // std::move
-#include <vector>
 
 class TApplication : public ApplicationServices {
 public:
@@ -38,17 +38,11 @@ public:
     // Creates a form over the page's controls; the first one created becomes the main form.
     template <typename Form> void CreateForm(Form *&reference)
     {
-        auto form = std::make_unique<Form>(*this);
-        reference = form.get();
-        if (!mainForm_) {
-            mainForm_ = std::move(form);
-        } else {
-            otherForms_.push_back(std::move(form));
-        }
+        reference = &forms_.create<Form>(*this);
     }
 
     // The main form, or none before it is created or once it is gone.
-    TTableForm *MainForm() const noexcept { return ended_ ? nullptr : mainForm_.get(); }
+    TTableForm *MainForm() const noexcept { return ended_ ? nullptr : forms_.mainForm(); }
 
     // Starts taking the form's keys and returns at once with the exit code 0: the browser runs
     // the event loop, and the page goes on taking events after the main block has returned. The
@@ -88,8 +82,7 @@ public:
     }
 
 private:
-    std::unique_ptr<TTableForm> mainForm_;
-    std::vector<std::unique_ptr<TTableForm>> otherForms_;
+    form::FormList<TTableForm> forms_;
     std::function<void()> afterClose_;
     bool ended_ = false;
 };

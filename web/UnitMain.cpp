@@ -8,11 +8,10 @@
 #include "drill/IntegerToText.h"
 #include "drill/Verdict.h"
 #include "form/ClickDispatch.h"
+#include "form/FormFields.h"
 
-#include <iterator> // std::size
 #include <string>
 #include <string_view>
-#include <utility>
 
 drill::DrillState drillState;
 TMForm *MForm = nullptr;
@@ -23,65 +22,9 @@ void initializeUnitMain()
     drillState.YanlisSayisi = 0;
 }
 
-namespace {
-
-// Binds the table's names to the form's fields, as a form definition binds them.
-using Field = dom::Handle TMForm::*;
-constexpr std::pair<std::string_view, Field> fieldsByName[] = {
-    {"grpSayilar", &TMForm::grpSayilar},
-    {"b1", &TMForm::b1},
-    {"b2", &TMForm::b2},
-    {"b3", &TMForm::b3},
-    {"GroupBox1", &TMForm::GroupBox1},
-    {"rTopla", &TMForm::rTopla},
-    {"rCikar", &TMForm::rCikar},
-    {"rCarp", &TMForm::rCarp},
-    {"rBol", &TMForm::rBol},
-    {"PP", &TMForm::PP},
-    {"Label1", &TMForm::Label1},
-    {"eSayi1", &TMForm::eSayi1},
-    {"eSayi2", &TMForm::eSayi2},
-    {"eSonuc", &TMForm::eSonuc},
-    {"Label3", &TMForm::Label3},
-    {"Label2", &TMForm::Label2},
-    {"bDogruMu", &TMForm::bDogruMu},
-    {"Label4", &TMForm::Label4},
-    {"Label5", &TMForm::Label5},
-    {"eDogru", &TMForm::eDogru},
-    {"eYanlis", &TMForm::eYanlis},
-    {"GroupBox2", &TMForm::GroupBox2},
-    {"GroupBox3", &TMForm::GroupBox3},
-    {"Button1", &TMForm::Button1},
-    {"Button2", &TMForm::Button2},
-    {"Button3", &TMForm::Button3},
-    {"b4", &TMForm::b4},
-    {"B5", &TMForm::B5},
-    {"B6", &TMForm::B6},
-    {"B7", &TMForm::B7},
-    {"B8", &TMForm::B8},
-    {"B9", &TMForm::B9},
-    {"Button4", &TMForm::Button4},
-    {"Button5", &TMForm::Button5},
-    {"Button6", &TMForm::Button6},
-    {"Button7", &TMForm::Button7},
-    {"Button8", &TMForm::Button8},
-    {"Button9", &TMForm::Button9},
-    {"Button10", &TMForm::Button10},
-    {"Button11", &TMForm::Button11},
-    {"eCevap", &TMForm::eCevap},
-    {"Label6", &TMForm::Label6},
-    {"ts1", &TMForm::ts1},
-    {"ts2", &TMForm::ts2},
-};
-static_assert(std::size(fieldsByName) == form::controls.size());
-
-} // namespace
-
 TMForm::TMForm(ApplicationServices &application) : TTableForm(application)
 {
-    for (const auto &[name, field] : fieldsByName) {
-        this->*field = control(name);
-    }
+    form::bindFields(*this, [this](std::string_view name) { return control(name); });
 }
 
 TMForm::~TMForm()

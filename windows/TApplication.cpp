@@ -61,7 +61,7 @@ int TApplication::Run()
 
 void TApplication::showMainForm(int nCmdShow)
 {
-    const HWND window = mainForm_->Handle();
+    const HWND window = forms_.mainForm()->Handle();
     RECT frame;
     GetWindowRect(window, &frame);
     const POINT origin = centredOnDesktop(frame.right - frame.left, frame.bottom - frame.top);
@@ -82,9 +82,9 @@ void TApplication::showMainForm(int nCmdShow)
 void TApplication::handleMessage(MSG &message) noexcept
 {
     try {
-        if (isKeyMessage(message.message) && mainForm_ &&
-            GetAncestor(message.hwnd, GA_ROOT) == mainForm_->Handle() &&
-            mainForm_->onKeyDown(message)) {
+        if (isKeyMessage(message.message) && forms_.mainForm() &&
+            GetAncestor(message.hwnd, GA_ROOT) == forms_.mainForm()->Handle() &&
+            forms_.mainForm()->onKeyDown(message)) {
             return;
         }
         TranslateMessage(&message);
@@ -111,8 +111,8 @@ void TApplication::ShowMessage(std::u16string_view text, std::function<void()> a
 {
     const HWND owner = GetActiveWindow();
     const HWND focus = GetFocus();
-    if (mainForm_ && focus && GetAncestor(focus, GA_ROOT) == mainForm_->Handle()) {
-        mainForm_->rememberFocus(focus);
+    if (forms_.mainForm() && focus && GetAncestor(focus, GA_ROOT) == forms_.mainForm()->Handle()) {
+        forms_.mainForm()->rememberFocus(focus);
     }
     showMessageDialog(owner, Title, text);
     if (afterClose) {
@@ -126,8 +126,9 @@ void TApplication::ShowException(std::exception_ptr error) noexcept
         const std::u16string text = drill::errorBoxText(drill::exceptionMessage(error));
         const HWND owner = GetActiveWindow();
         const HWND focus = GetFocus();
-        if (mainForm_ && focus && GetAncestor(focus, GA_ROOT) == mainForm_->Handle()) {
-            mainForm_->rememberFocus(focus);
+        if (forms_.mainForm() && focus &&
+            GetAncestor(focus, GA_ROOT) == forms_.mainForm()->Handle()) {
+            forms_.mainForm()->rememberFocus(focus);
         }
         MessageBoxW(owner, wide(text), wide(Title), MB_OK | MB_ICONERROR);
     } catch (...) {
@@ -137,8 +138,7 @@ void TApplication::ShowException(std::exception_ptr error) noexcept
 
 void TApplication::shutdown() noexcept
 {
-    otherForms_.clear();
-    mainForm_.reset();
+    forms_.clear();
 }
 
 void TApplication::sessionEnded() noexcept
@@ -149,7 +149,7 @@ void TApplication::sessionEnded() noexcept
 
 void TApplication::formDestroyed(const TCustomForm &form) noexcept
 {
-    if (&form == mainForm_.get()) {
+    if (forms_.isMainForm(form)) {
         PostQuitMessage(0);
     }
 }

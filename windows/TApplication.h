@@ -9,14 +9,14 @@
 #include "ApplicationServices.h"
 #include "TCustomForm.h"
 
+#include "form/FormList.h"
+
 #include <windows.h>
 
 #include <exception>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class TApplication : public ApplicationServices {
 public:
@@ -38,16 +38,10 @@ public:
     // Creates a form; the first one created becomes the main window. It stays hidden.
     template <typename Form> void CreateForm(Form *&reference)
     {
-        auto form = std::make_unique<Form>(*this);
-        reference = form.get();
-        if (!mainForm_) {
-            mainForm_ = std::move(form);
-        } else {
-            otherForms_.push_back(std::move(form));
-        }
+        reference = &forms_.create<Form>(*this);
     }
 
-    TCustomForm *MainForm() const noexcept { return mainForm_.get(); }
+    TCustomForm *MainForm() const noexcept { return forms_.mainForm(); }
 
     // The show request the program was started with (wWinMain's nCmdShow), for the main
     // window's first showing; set before Run.
@@ -86,8 +80,7 @@ public:
     void formDestroyed(const TCustomForm &form) noexcept override;
 
 private:
-    std::unique_ptr<TCustomForm> mainForm_;
-    std::vector<std::unique_ptr<TCustomForm>> otherForms_;
+    form::FormList<TCustomForm> forms_;
 };
 
 extern TApplication Application;

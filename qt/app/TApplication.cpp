@@ -26,14 +26,14 @@ TApplication::~TApplication()
 
 int TApplication::Run()
 {
-    if (!mainForm_) {
+    if (forms_.mainForm() == nullptr) {
         return 0;
     }
     // The main window's closing alone ends the loop (formDestroyed), whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    mainForm_->show();
+    forms_.mainForm()->show();
     // Without a window manager nothing would activate it, and no control would get the focus.
-    mainForm_->activateWindow();
+    forms_.mainForm()->activateWindow();
     const int exitCode = QApplication::exec();
     shutdown();
     return exitCode;
@@ -58,7 +58,7 @@ void TApplication::ShowException(std::exception_ptr error) noexcept
 
 void TApplication::formDestroyed(const TForm &form) noexcept
 {
-    if (&form == mainForm_.get()) {
+    if (forms_.isMainForm(form)) {
         QCoreApplication::exit(0);
     }
 }
@@ -70,6 +70,5 @@ void TApplication::sessionEnded() noexcept
 
 void TApplication::shutdown() noexcept
 {
-    otherForms_.clear();
-    mainForm_.reset();
+    forms_.clear();
 }

@@ -11,13 +11,13 @@
 #include "ApplicationServices.h"
 #include "TForm.h"
 
+#include "form/FormList.h"
+
 #include <QString>
 
 #include <exception>
 #include <functional>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 class TApplication : public ApplicationServices {
 public:
@@ -39,16 +39,10 @@ public:
     // Creates a form; the first one created becomes the main window. It stays hidden.
     template <typename Form> void CreateForm(Form *&reference)
     {
-        auto form = std::make_unique<Form>(*this);
-        reference = form.get();
-        if (!mainForm_) {
-            mainForm_ = std::move(form);
-        } else {
-            otherForms_.push_back(std::move(form));
-        }
+        reference = &forms_.create<Form>(*this);
     }
 
-    TForm *MainForm() const noexcept { return mainForm_.get(); }
+    TForm *MainForm() const noexcept { return forms_.mainForm(); }
 
     // Shows the main window, runs the event loop until the main window is closed and shuts
     // down. The exit code of the process.
@@ -77,6 +71,5 @@ private:
     // The forms destroyed, the main one last.
     void shutdown() noexcept;
 
-    std::unique_ptr<TForm> mainForm_;
-    std::vector<std::unique_ptr<TForm>> otherForms_;
+    form::FormList<TForm> forms_;
 };
