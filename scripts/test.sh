@@ -39,29 +39,71 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}" \
     --label-regex '^(core|oracle|qt)$'
 step_took "testing build/sanitize"
 
+# Wine's and the browsers' tests leave a core idle much of the time (one Wine desktop, on which
+# the window tests run one at a time; pages that wait on their browser): each tree after the
+# 64-bit Windows one builds while the tree before it is tested, at the lowest priority, so that
+# it takes only what the tests leave. Its output is shown before its own tests.
+# build_beside NAME COMMAND...: runs the build in the background, in a process group of its
+# own (ended with the run, should a test fail first), into build/NAME-build.log.
+besidePid=""
+trap 'if [ -n "$besidePid" ]; then kill -- -"$besidePid" 2>/dev/null || true; fi' EXIT
+build_beside() {
+    local name=$1
+    shift
+    set -m
+    (
+        renice -n 19 "$BASHPID" >/dev/null
+        start=$SECONDS
+        "$@"
+        echo "time: building build/$name beside the tests took $((SECONDS - start)) s"
+    ) >"build/$name-build.log" 2>&1 &
+    besidePid=$!
+    set +m
+}
+# wait_beside NAME: waits for that build, shows its output, and stops the run if it failed.
+wait_beside() {
+    local status=0
+    wait "$besidePid" || status=$?
+    besidePid=""
+    step_took "waiting for build/$1"
+    cat "build/$1-build.log"
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL: building build/$1 (exit code $status)"
+        exit 1
+    fi
+}
+
+build_windows32() {
+    cmake -S . -B build/windows32 -G Ninja --toolchain cmake/mingw-w64-i686.cmake \
+        -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON &&
+        cmake --build build/windows32 -j "$jobs"
+}
+build_web() {
+    emcmake cmake -S . -B build/web-test -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DTORVI_WARNINGS_AS_ERRORS=ON >/dev/null &&
+        cmake --build build/web-test -j "$jobs"
+}
+
 # The Windows program, cross-built, and its tests under Wine (label windows).
 cmake -S . -B build/windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON
 cmake --build build/windows -j "$jobs"
 step_took "building build/windows"
+build_beside windows32 build_windows32
 ctest --test-dir build/windows --output-on-failure -j "$jobs"
 step_took "testing build/windows"
 
 # The same for 32-bit Windows, under Wine's 32-bit side, in 32-bit prefixes as on a 32-bit
 # Windows (the installer's tests, which install either program, ran above).
-cmake -S . -B build/windows32 -G Ninja --toolchain cmake/mingw-w64-i686.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DTORVI_WARNINGS_AS_ERRORS=ON
-cmake --build build/windows32 -j "$jobs"
-step_took "building build/windows32"
+wait_beside windows32
+# The web page, built with emscripten, its npm packages among it.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+build_beside web-test build_web
 ctest --test-dir build/windows32 --output-on-failure -j "$jobs"
 step_took "testing build/windows32"
 
-# The web page, built with emscripten: the core's tests under Node and the page's in headless
-# Chromium (label web).
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build/web-test -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTORVI_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build/web-test -j "$jobs"
-step_took "building build/web-test"
+# The web page's tests: the core's under Node and the page's in headless Chromium and Firefox
+# (label web).
+wait_beside web-test
 ctest --test-dir build/web-test --output-on-failure -j "$jobs"
 step_took "testing build/web-test"
