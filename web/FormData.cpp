@@ -6,6 +6,7 @@
 // at build time.
 
 #include "PageElements.h"
+#include "PhoneArrangement.h"
 
 #include "drill/Errors.h"
 #include "form/MainFormTable.h"
@@ -86,6 +87,9 @@ int main(int argc, char **argv)
     json += "  \"formColour\": " + colour(form::formColour) + ",\n";
     json += "  \"windowFontPixels\": " + number(form::windowFont.pixelHeight) + ",\n";
     json += "  \"liveRegionId\": " + quoted(page::liveRegionId) + ",\n";
+    json += "  \"phoneMedia\": " + quoted(page::phoneMedia) + ",\n";
+    json += "  \"touchTargetPixels\": " + number(page::touchTargetPixels) + ",\n";
+    json += "  \"phoneFontPixels\": " + number(page::phoneFontPixels) + ",\n";
     json += "  \"controls\": [\n";
     for (std::size_t i = 0; i < form::controls.size(); ++i) {
         const form::Control &c = form::controls[i];

@@ -6,6 +6,8 @@
 // is built, so that the browser paints the window before any script runs. The page's security
 // policy allows no style attribute, hence the rules. Run under Node at build time.
 
+#include "PhoneArrangement.h"
+
 #include "drill/Errors.h"
 #include "form/MainFormTable.h"
 
@@ -199,6 +201,12 @@ void writeControl(Markup &markup, std::string &css, std::vector<std::size_t> &bo
     case Kind::edit:
         markup.setAttribute(box, "type", "text");
         markup.setAttribute(box, "autocomplete", "off");
+        // A phone's keyboard must neither correct nor capitalise a number. Every box may hold a
+        // negative number, and iOS's numeric and decimal pads have no minus sign: the text
+        // keyboard, whose number row has one on Android and iOS alike.
+        markup.setAttribute(box, "inputmode", "text");
+        markup.setAttribute(box, "autocapitalize", "off");
+        markup.setAttribute(box, "autocorrect", "off");
         markup.setAttribute(box, "spellcheck", "false");
         break;
     }
@@ -208,6 +216,52 @@ void writeControl(Markup &markup, std::string &css, std::vector<std::size_t> &bo
         // and without one laying the page out early.
         markup.setFlag(element, "autofocus");
     }
+}
+
+std::string controlSelector(std::string_view name)
+{
+    return name == form::formName
+               ? formSelector()
+               : formSelector() + " [data-control=\"" + std::string(name) + "\"]";
+}
+
+// The phone's arrangement: each container a grid, each control in its cell at the phone's
+// sizes, overriding the table's places above it.
+std::string phoneRules()
+{
+    const std::string gap = pixels(page::phoneGapPixels);
+    std::string css;
+    for (const page::PhoneGrid &grid : page::phoneGrids) {
+        const bool isForm = grid.container == form::formName;
+        const std::string top = isForm ? gap : pixels(page::phoneCaptionLinePixels);
+        std::vector<std::string> style = {"display: grid",
+                                          "grid-template-columns: " + std::string(grid.columns),
+                                          "grid-template-rows: " + std::string(grid.rows),
+                                          "gap: " + gap, "padding: " + top + " " + gap + " " + gap};
+        if (isForm) {
+            style.insert(style.end(), {"width: auto", "height: auto"});
+        }
+        css += "    " + rule(controlSelector(grid.container), style);
+    }
+    for (const page::PhoneCell &cell : page::phoneCells) {
+        const form::Control &control = *form::find(cell.name);
+        std::vector<std::string> style = {
+            // In the flow of its parent's grid, and still the frame of its own caption.
+            "position: relative",
+            "left: 0",
+            "top: 0",
+            "width: 100%",
+            "height: 100%",
+            "min-width: 0",
+            "grid-area: " + std::to_string(cell.row) + " / " + std::to_string(cell.column) +
+                " / span " + std::to_string(cell.rowSpan) + " / span " +
+                std::to_string(cell.columnSpan)};
+        if (control.font.pixelHeight < page::phoneFontPixels) {
+            style.push_back("font-size: " + pixels(page::phoneFontPixels));
+        }
+        css += "    " + rule(controlSelector(cell.name), style);
+    }
+    return "@media " + std::string(page::phoneMedia) + " {\n" + css + "}\n";
 }
 
 bool writeFile(const char *path, const std::string &contents)
@@ -240,5 +294,6 @@ int main(int argc, char **argv)
     for (std::size_t i = 0; i < form::controls.size(); ++i) {
         writeControl(markup, css, boxes, i);
     }
+    css += phoneRules();
     return writeFile(argv[1], markup.html()) && writeFile(argv[2], css) ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The page on the screens a pupil has, in Chromium's device emulation: phones, a tablet and a
-laptop. Narrower than the window, the whole window and its dialogs are scaled down as one
-picture to the screen's width, the form's layout kept; where it fits it keeps its size. Taps
-work as clicks, with no wait for a double tap."""
+"""The page on the screens a pupil has, in Chromium's device emulation: phones held sideways, a
+narrow window, a tablet and a laptop. Narrower than the window, the whole window and its
+dialogs are scaled down as one picture to the screen's width, the form's layout kept; where it
+fits it keeps its size. Taps work as clicks, with no wait for a double tap."""
 
 import unittest
 
@@ -13,10 +13,13 @@ from pagedriver import CONTROLS, FORM, RIGHT, PageTest
 FRAME = 3
 WINDOW_WIDTH = FORM["clientWidth"] + 2 * FRAME
 
-# width, height, a phone or tablet (touch, mobile viewport)?
+# width, height, a phone or tablet (touch, mobile viewport)? A phone held upright has the
+# page's column instead (test_phone.py); held sideways, or a narrow window with a mouse, the
+# window.
 SCREENS = {
-    "small phone": (320, 568, True),
-    "phone": (375, 667, True),
+    "small phone sideways": (640, 360, True),
+    "phone sideways": (667, 375, True),
+    "narrow window": (320, 568, False),
     "tablet": (768, 1024, True),
     "laptop": (1366, 768, False),
 }
