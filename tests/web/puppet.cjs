@@ -86,8 +86,16 @@ const BROWSER = process.env.TORVI_BROWSER || 'firefox';
 // Generous, for a test run that starts many browsers at once on a busy machine.
 const LAUNCH_TIMEOUT = 120000;
 
-async function startBrowser(width = 800, height = 600) {
-  const viewport = {width, height, deviceScaleFactor: 1};
+// A touch screen's pointer for Firefox, which takes the pointer's kind from its preferences
+// alone: coarse, and no hover.
+const FIREFOX_TOUCH_PREFS = {
+  'ui.primaryPointerCapabilities': 1,
+  'ui.allPointerCapabilities': 1,
+  'dom.w3c_touch_events.enabled': 1,
+};
+
+async function startBrowser(width = 800, height = 600, {touch = false} = {}) {
+  const viewport = {width, height, deviceScaleFactor: 1, hasTouch: touch, isMobile: touch};
   if (BROWSER === 'firefox') {
     // Puppeteer gives Firefox a fresh profile of its own, removed on close.
     return puppeteer.launch({
@@ -96,7 +104,11 @@ async function startBrowser(width = 800, height = 600) {
       headless: true,
       timeout: LAUNCH_TIMEOUT,
       defaultViewport: viewport,
-      extraPrefsFirefox: {'intl.accept_languages': 'tr', 'intl.locale.requested': 'tr'},
+      extraPrefsFirefox: {
+        'intl.accept_languages': 'tr',
+        'intl.locale.requested': 'tr',
+        ...(touch ? FIREFOX_TOUCH_PREFS : {}),
+      },
       env: {...process.env, MOZ_HEADLESS: '1'},
     });
   }
@@ -276,13 +288,13 @@ class Page {
 
 // One server, one browser and one tab for the describe block that calls it, closed after the
 // block; ready(page, server) hands them to its tests. Every test must leave no error on the page.
-function useBrowserPage(ready, width = 800, height = 600) {
+function useBrowserPage(ready, width = 800, height = 600, options = {}) {
   let server;
   let browser;
   let page;
   before(async () => {
     server = await startServer();
-    browser = await startBrowser(width, height);
+    browser = await startBrowser(width, height, options);
     page = new Page(await browser.newPage());
     ready(page, server);
   });
