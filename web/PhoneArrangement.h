@@ -34,13 +34,16 @@ struct PhoneGrid {
     std::string_view rows;      // grid-template-rows
 };
 
+// The form fills the screen's height: on a screen taller than the least, the rows of targets
+// and boxes share what is left.
 inline constexpr std::array<PhoneGrid, 6> phoneGrids{{
     {"MForm", "minmax(0, 1fr)", "auto auto auto"},
     {"grpSayilar", "minmax(0, 1fr)", "auto auto"},
-    {"GroupBox2", "repeat(5, minmax(0, 1fr))", "44px 44px"},
-    {"GroupBox3", "repeat(5, minmax(0, 1fr))", "44px 44px"},
-    {"GroupBox1", "repeat(2, minmax(0, 1fr))", "44px 44px"},
-    {"PP", "repeat(6, minmax(0, 1fr))", "44px 44px 18px 50px 44px"},
+    {"GroupBox2", "repeat(5, minmax(0, 1fr))", "repeat(2, minmax(44px, auto))"},
+    {"GroupBox3", "repeat(5, minmax(0, 1fr))", "repeat(2, minmax(44px, auto))"},
+    {"GroupBox1", "repeat(2, minmax(0, 1fr))", "repeat(2, minmax(44px, auto))"},
+    {"PP", "repeat(6, minmax(0, 1fr))",
+     "minmax(44px, auto) minmax(44px, auto) 18px minmax(50px, auto) minmax(44px, auto)"},
 }};
 
 // A control's cell: its first row and column (from 1) and how many it spans.
