@@ -49,6 +49,8 @@ windowsTestPackages=(
 webPackages=(
     cmake ninja-build
     emscripten node-acorn nodejs
+    # The web app's icons, rendered from the program's at build time.
+    librsvg2-bin
 )
 # The page's tests drive headless Chromium through chromedriver from Debian's Python; the
 # page asks for Tahoma, which Liberation Sans stands in for at the same width.

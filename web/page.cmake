@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Puts the page together in PAGE_DIR beside the script the link made there: the HTML and the
-# manifest take their title from the form table (FORM_JSON), the HTML the form's controls
+# manifest take their title from the form table (FORM_JSON) and their description from the
+# desktop entry (DESKTOP_ENTRY), the HTML the form's controls
 # (FORM_MARKUP) and the style sheet their places, colours and fonts (FORM_STYLE), both the form's
 # id, the page's elements' ids and the window's font from the table's JSON, the service worker
 # a cache name from what it caches. Run with cmake -P at build time.
 
-foreach(variable FORM_JSON FORM_MARKUP FORM_STYLE SHELL_DIR ICON_DIR PAGE_DIR)
+foreach(variable FORM_JSON FORM_MARKUP FORM_STYLE SHELL_DIR ICON_DIR PAGE_DIR DESKTOP_ENTRY)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not set")
     endif()
@@ -71,7 +72,16 @@ function(base64_of_file out path)
     set(${out} "${encoded}" PARENT_SCOPE)
 endfunction()
 
+# What the page is, for a search engine's result and an app store: the desktop entry's Turkish
+# comment, one text for the program wherever it is listed.
+file(STRINGS "${DESKTOP_ENTRY}" description REGEX "^Comment\\[tr\\]=" ENCODING UTF-8)
+string(REGEX REPLACE "^Comment\\[tr\\]=" "" description "${description}")
+if(NOT description)
+    message(FATAL_ERROR "${DESKTOP_ENTRY} has no Turkish comment")
+endif()
+
 escape_for_html(FORM_CAPTION "${formCaption}")
+escape_for_html(PAGE_DESCRIPTION "${description}")
 # The tab's icon is written into the page, so that loading it is no request: the browser starts
 # that load late and drops it at the next page load, which Firefox then reports on the page's
 # console as the service worker's error.
@@ -81,6 +91,7 @@ configure_file("${SHELL_DIR}/index.html.in" "${PAGE_DIR}/index.html" @ONLY)
 
 escape_for_json(FORM_CAPTION "${formCaption}")
 escape_for_json(APPLICATION_TITLE "${applicationTitle}")
+escape_for_json(PAGE_DESCRIPTION "${description}")
 set(FORM_COLOUR "${formColour}")
 configure_file("${SHELL_DIR}/manifest.webmanifest.in" "${PAGE_DIR}/manifest.webmanifest" @ONLY)
 

@@ -2,18 +2,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The page as files: opened straight from disk, served and then offline through its service
-worker, with its manifest; its WebAssembly unpacked by its own decoder; the fitting font of the
-large boxes; and an error of a handler bound to the wrong kind of sender, shown in the error box
-with the page going on."""
+worker, with its manifest and its icons for a home screen; its security policy, which allows what
+the page loads and nothing more; its WebAssembly unpacked by its own decoder; the fitting font of
+the large boxes; and an error of a handler bound to the wrong kind of sender, shown in the error
+box with the page going on."""
 
+import html.parser
 import json
 import pathlib
+import re
+import shutil
+import struct
+import tempfile
+import time
 import unittest
 
 from selenium.webdriver.common.keys import Keys
 
 from pagedriver import FORM, PAGE_DIR, RIGHT, Page, PageServer, PageTest, png_pixels, \
-    start_browser, stop_browser
+    served_page, start_browser, stop_browser
 
 LARGE = FORM["controls"][[c["name"] for c in FORM["controls"]].index("eCevap")]["fontPixels"]
 
@@ -110,6 +117,204 @@ class OfflineTest(unittest.TestCase):
             stop_browser(driver)
             if server:
                 server.stop()
+
+
+def read_page_file(name):
+    return pathlib.Path(PAGE_DIR, name).read_text(encoding="utf-8")
+
+
+def page_meta(name):
+    """The content of the page's <meta> of that name or http-equiv, as built."""
+    found = []
+
+    class Metas(html.parser.HTMLParser):
+        def handle_starttag(self, tag, attributes):
+            attributes = dict(attributes)
+            if tag == "meta" and name in (attributes.get("name"), attributes.get("http-equiv")):
+                found.append(attributes.get("content"))
+
+    Metas().feed(read_page_file("index.html"))
+    return found
+
+
+def png_size(path):
+    header = pathlib.Path(path).read_bytes()[:24]
+    assert header[12:16] == b"IHDR", path
+    return struct.unpack(">II", header[16:24])
+
+
+class ManifestTest(unittest.TestCase):
+    """What a browser reads to put the page on a home screen and to list it."""
+
+    def setUp(self):
+        self.manifest = json.loads(read_page_file("manifest.webmanifest"))
+
+    def test_manifest_names_the_app_for_a_home_screen(self):
+        self.assertEqual(self.manifest["name"], FORM["applicationTitle"])
+        self.assertTrue(self.manifest.get("id"))
+        # What a launcher writes under the icon, whole.
+        self.assertLessEqual(len(self.manifest["short_name"]), 12)
+        self.assertIn(self.manifest["short_name"], self.manifest["name"])
+        self.assertEqual(self.manifest.get("lang"), "tr")
+        self.assertEqual(self.manifest.get("dir"), "ltr")
+
+    def test_page_and_manifest_say_what_it_is(self):
+        self.assertEqual(len(page_meta("description")), 1)
+        description = page_meta("description")[0]
+        self.assertGreater(len(description), 20)
+        self.assertEqual(self.manifest["description"], description)
+
+    def test_icons_are_of_the_sizes_they_say(self):
+        sizes = {}
+        for icon in self.manifest["icons"]:
+            with self.subTest(icon=icon["src"]):
+                self.assertTrue(pathlib.Path(PAGE_DIR, icon["src"]).is_file())
+                if icon["type"] == "image/png":
+                    width, height = png_size(pathlib.Path(PAGE_DIR, icon["src"]))
+                    self.assertEqual(icon["sizes"], "%dx%d" % (width, height))
+                    sizes.setdefault(icon.get("purpose", "any"), set()).add(width)
+        # A home screen's icon and a splash screen's.
+        self.assertLessEqual({192, 512}, sizes.get("any", set()))
+        self.assertTrue(sizes.get("maskable"))
+
+    def test_maskable_icon_keeps_its_artwork_inside_the_safe_zone(self):
+        # A launcher may crop the maskable icon to the circle of 80 % of its width, and shows
+        # the whole square where it does not: its backdrop reaches every edge and every corner,
+        # and nothing but the backdrop lies outside the circle.
+        svg = pathlib.Path(PAGE_DIR, "torvi4islem.svg").read_text(encoding="utf-8")
+        backdrop = re.search(r'<rect [^>]*fill="#([0-9A-Fa-f]{6})"', svg).group(1)
+        backdrop = tuple(int(backdrop[i:i + 2], 16) for i in (0, 2, 4))
+        for icon in self.manifest["icons"]:
+            if icon.get("purpose") != "maskable":
+                continue
+            with self.subTest(icon=icon["src"]):
+                data = pathlib.Path(PAGE_DIR, icon["src"]).read_bytes()
+                # Colour type 2: RGB, no transparency anywhere.
+                self.assertEqual(data[25], 2)
+                width, height, rows = png_pixels(data)
+                centre, safe = width / 2, 0.4 * width
+                artwork = outside = 0
+                for y, row in enumerate(rows):
+                    for x, pixel in enumerate(row):
+                        mine = max(abs(a - b) for a, b in zip(pixel, backdrop)) > 2
+                        if mine and (x + 0.5 - centre) ** 2 + (y + 0.5 - centre) ** 2 > safe ** 2:
+                            outside += 1
+                        artwork += mine
+                self.assertEqual(outside, 0)
+                self.assertGreater(artwork, width * height // 10)
+
+
+class SecurityPolicyTest(unittest.TestCase):
+    """The page's security policy allows what the page itself loads and nothing more: as built,
+    nothing is refused through a check, the service worker's start and the browser's install
+    check (which loads the manifest and its icons); with any one of its sources taken out,
+    something the page needs is refused."""
+
+    NEEDED = [
+        # directive, source, what of the page's needs it
+        ("script-src", "'self'", "the page's script"),
+        ("script-src", "'wasm-unsafe-eval'", "the WebAssembly's compilation"),
+        ("style-src", "'self'", "the style sheet"),
+        ("img-src", "'self'", "the manifest's icons"),
+        ("img-src", "data:", "the tab's icon, written into the page"),
+        ("manifest-src", "'self'", "the manifest"),
+        ("worker-src", "'self'", "the service worker"),
+    ]
+    # Those that allow nothing: everything else, the base and form targets.
+    CLOSED = {"default-src": ["'none'"], "base-uri": ["'none'"], "form-action": ["'none'"]}
+    WATCH = ("window.torviRefused = [];"
+             "document.addEventListener('securitypolicyviolation', (e) =>"
+             " window.torviRefused.push(e.effectiveDirective + ' ' + e.blockedURI));")
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser()
+        cls.page = Page(cls.driver)
+        cls.driver.set_script_timeout(20)
+        # Scripts of the driver's own, which no policy of the page's stops.
+        cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": cls.WATCH})
+
+    @classmethod
+    def tearDownClass(cls):
+        stop_browser(cls.driver)
+
+    def served_with(self, policy):
+        """A copy of the page whose policy is POLICY, served from an origin of its own, so that
+        no service worker of another copy answers for it."""
+        folder = tempfile.mkdtemp(prefix="torvi-web-policy-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        shutil.copytree(PAGE_DIR, folder, dirs_exist_ok=True)
+        built = read_page_file("index.html")
+        page = built.replace(page_meta("Content-Security-Policy")[0], policy)
+        pathlib.Path(folder, "index.html").write_text(page, encoding="utf-8")
+        server = PageServer(folder)
+        self.addCleanup(server.stop)
+        return server
+
+    def refused_on_the_way(self, server):
+        """What the policy refused while the page loaded and the browser read its manifest and
+        icons to install it."""
+        self.driver.get(server.url)
+        self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        deadline = time.monotonic() + 3
+        refused = []
+        while time.monotonic() < deadline and not refused:
+            time.sleep(0.2)
+            refused = self.page.script("return window.torviRefused || []")
+        self.driver.get_log("browser")  # a refusal is reported there too
+        return refused
+
+    def test_policy_has_these_sources_alone(self):
+        policy = page_meta("Content-Security-Policy")
+        self.assertEqual(len(policy), 1)
+        directives = {part.split()[0]: part.split()[1:]
+                      for part in policy[0].split(";") if part.strip()}
+        expected = dict(self.CLOSED)
+        for directive, source, _ in self.NEEDED:
+            expected.setdefault(directive, []).append(source)
+        self.assertEqual(directives, expected)
+
+    def test_nothing_is_refused_to_the_page_as_built(self):
+        server = self.served_with(page_meta("Content-Security-Policy")[0])
+        self.page.open(server.url)
+        for key in ("b1", "b2", "Button3"):
+            self.page.click(key)
+        self.page.type_into("eCevap", "15")
+        self.assertEqual(self.page.check()["text"], "CEVABINIZ:15" + RIGHT)
+        self.driver.execute_async_script(
+            "var done = arguments[0];"
+            "navigator.serviceWorker.ready.then(() => done(true));")
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+                         ["installabilityErrors"], [])
+        self.assertEqual(self.page.script("return window.torviRefused"), [])
+        self.assertEqual(self.page.console_errors(), [])
+
+    def test_each_source_taken_out_refuses_what_needs_it(self):
+        built = page_meta("Content-Security-Policy")[0]
+        for directive, source, need in self.NEEDED:
+            with self.subTest(directive=directive, source=source, need=need):
+                narrower = re.sub(r"(%s[^;]*?) %s" % (directive, re.escape(source)), r"\1",
+                                  built, count=1)
+                self.assertNotEqual(narrower, built)
+                refused = self.refused_on_the_way(self.served_with(narrower))
+                self.assertTrue(any(entry.startswith(directive) for entry in refused), refused)
+
+
+class WorkerCacheTest(unittest.TestCase):
+
+    def test_worker_caches_every_icon_of_the_manifest(self):
+        icons = [icon["src"] for icon in json.loads(read_page_file("manifest.webmanifest"))["icons"]]
+        with served_page() as (page, server):
+            page.open(server.url)
+            page.driver.set_script_timeout(20)
+            missing = page.driver.execute_async_script(
+                "var icons = arguments[0], done = arguments[1];"
+                "navigator.serviceWorker.ready"
+                ".then(() => Promise.all(icons.map((icon) => caches.match(icon)"
+                ".then((answer) => answer ? null : icon))))"
+                ".then((found) => done(found.filter((icon) => icon)));", icons)
+            self.assertEqual(missing, [])
 
 
 class FittingFontTest(PageTest):
