@@ -189,6 +189,27 @@ class PhoneTest(PageTest):
                     # The phone's box is wide enough for the table's large font.
                     self.assertEqual(size, CONTROLS["eCevap"]["fontPixels"])
 
+    def test_a_large_box_refits_its_font_when_the_phone_turns(self):
+        width, height = UPRIGHT["small phone"]
+        self.emulate(width, height)
+        self.page.type_into("eCevap", "9" * 10)
+        fitted = (
+            "var e = document.getElementById('eCevap');"
+            "return [parseFloat(getComputedStyle(e).fontSize), e.scrollWidth <= e.clientWidth];")
+        upright, fits = self.page.script(fitted)
+        self.assertTrue(fits)
+        for turned, (w, h) in (("sideways", (height, width)), ("upright", (width, height))):
+            with self.subTest(turned):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": w, "height": h, "deviceScaleFactor": 2, "mobile": True})
+                self.page.wait_until(lambda: self.page.script(fitted)[1], 5,
+                                     "the text to fit the box " + turned)
+                size = self.page.script(fitted)[0]
+                if turned == "sideways":
+                    self.assertLess(size, upright)
+                else:
+                    self.assertEqual(size, upright)
+
     def test_worked_example_by_taps(self):
         for screen, (width, height) in UPRIGHT.items():
             with self.subTest(screen):

@@ -139,6 +139,10 @@ mergeInto(LibraryManager.library, {
         torvi.elements[handle].addEventListener("input", function() {
             _torviRefit(control);
         });
+        // A phone turned round changes the arrangement, and with it the box's width.
+        addEventListener("resize", function() {
+            _torviRefit(control);
+        });
     },
 
     jsListenForKeys__deps: ["$torvi"],
