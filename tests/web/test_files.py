@@ -189,8 +189,8 @@ class ManifestTest(unittest.TestCase):
                 continue
             with self.subTest(icon=icon["src"]):
                 data = pathlib.Path(PAGE_DIR, icon["src"]).read_bytes()
-                # Colour type 2: RGB, no transparency anywhere.
-                self.assertEqual(data[25], 2)
+                # RGB or RGBA; a transparent pixel reads as black, which is no backdrop.
+                self.assertIn(data[25], (2, 6))
                 width, height, rows = png_pixels(data)
                 centre, safe = width / 2, 0.4 * width
                 artwork = outside = 0
