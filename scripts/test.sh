@@ -26,7 +26,8 @@ jobs=$(nproc)
 # build_beside NAME COMMAND...: runs the build in the background, in a process group of its
 # own (ended with the run, should a test fail first), into build/NAME-build.log.
 besidePid=""
-trap 'if [ -n "$besidePid" ]; then kill -- -"$besidePid" 2>/dev/null || true; fi' EXIT
+packagesPid=""
+trap 'for pid in $besidePid $packagesPid; do kill -- -"$pid" 2>/dev/null || true; done' EXIT
 build_beside() {
     local name=$1
     shift
@@ -78,6 +79,23 @@ build_web() {
         cmake --build build/web-test -j "$jobs"
 }
 
+# The web tests' npm packages come over the network, which a build beside the tests would wait
+# on late in the run: they are fetched now, beside the builds, into the web tree.
+fetch_web_packages() {
+    export NODE_PATH=$webNodePath
+    emcmake cmake -S . -B build/web-test -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DTORVI_WARNINGS_AS_ERRORS=ON >/dev/null &&
+        cmake --build build/web-test --target torvi-web-test-packages
+}
+mkdir -p build
+set -m
+(
+    renice -n 19 "$BASHPID" >/dev/null
+    fetch_web_packages
+) >build/web-packages.log 2>&1 &
+packagesPid=$!
+set +m
+
 # The Linux program and its tests.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVI_WARNINGS_AS_ERRORS=ON
 cmake --build build/test -j "$jobs"
@@ -107,6 +125,15 @@ step_took "testing build/windows"
 # The same for 32-bit Windows, under Wine's 32-bit side, in 32-bit prefixes as on a 32-bit
 # Windows (the installer's tests, which install either program, ran above).
 wait_beside windows32
+status=0
+wait "$packagesPid" || status=$?
+packagesPid=""
+step_took "waiting for the web tests' npm packages"
+cat build/web-packages.log
+if [ "$status" -ne 0 ]; then
+    echo "FAIL: fetching the web tests' npm packages (exit code $status)"
+    exit 1
+fi
 build_beside web-test build_web
 ctest --test-dir build/windows32 --output-on-failure -j "$jobs"
 step_took "testing build/windows32"
