@@ -6,8 +6,8 @@
 #include "FittingLineEditFont.h"
 #include "SystemColors.h"
 
+#include "form/ClearButtonDescription.h"
 #include "form/MainFormTable.h"
-#include "form/SpokenBoxValue.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -146,9 +146,7 @@ void TTableForm::describeControls()
             break;
         case form::Handler::ts1Click:
         case form::Handler::ts2Click:
-            widget->setAccessibleDescription(
-                QStringLiteral("%1 kutusunu boşaltır")
-                    .arg(toQString(form::spokenBoxName(form::boxWrittenBy(row.onClick)))));
+            widget->setAccessibleDescription(toQString(form::clearButtonDescription(row.onClick)));
             break;
         default:
             break;
