@@ -5,19 +5,16 @@
     check_orca_speech.py ORCA_LOG WINDOW [--record]
 
 Each step presses keys in the program's window (xdotool) and waits until Orca has been quiet
-for a moment; what Orca said since is read off its debug log (its "SPEECH OUTPUT" lines) and
-must be exactly the step's lines. Prints "ok:" or "FAIL:" lines, or with --record what each
-step heard; the exit code is the number of failed steps."""
+for a moment; what Orca said since is read off its debug log (its "SPEECH OUTPUT" lines,
+tests/lib/orca_speech.py) and must be exactly the step's lines. Prints "ok:" or "FAIL:"
+lines, or with --record what each step heard; the exit code is the number of failed steps."""
 
-import re
+import os
 import subprocess
 import sys
-import time
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
-QUIET_SECONDS = 1.0  # a step is over once Orca has said nothing for this long after speaking
-FIRST_WORD_SECONDS = 15.0  # the longest wait for the first word of a step that says something
-SILENCE_SECONDS = 3.0  # how long a step that should say nothing is listened to
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+import orca_speech  # noqa: E402
 
 # Orca's words for a keypad key: its digit, its role, and the keypad it belongs to.
 def key(digit, keypad):
@@ -126,19 +123,6 @@ STEPS = [
 ]
 
 
-def speech_since(log, offset):
-    """The lines Orca has said after that point of its log, and the new end of the log."""
-    log.seek(offset)
-    data = log.read()
-    end = data.rfind(b"\n") + 1
-    lines = []
-    for line in data[:end].decode("utf-8", "replace").splitlines():
-        match = SPOKEN.search(line)
-        if match:
-            lines.append(match.group(1))
-    return lines, offset + end
-
-
 def act(window, action):
     if action is None:
         return
@@ -149,42 +133,11 @@ def act(window, action):
     subprocess.run(["xdotool", "key", "--window", window, "--delay", "50"] + action, check=True)
 
 
-def heard(log, offset, window, action, silent):
-    """Does the step's action and gathers what Orca says until it has been quiet a while."""
-    act(window, action)
-    said = []
-    started = time.monotonic()
-    last = started
-    while True:
-        time.sleep(0.1)
-        lines, offset = speech_since(log, offset)
-        now = time.monotonic()
-        if lines:
-            said += lines
-            last = now
-        elif said and now - last >= QUIET_SECONDS:
-            break
-        elif not said and now - started >= (SILENCE_SECONDS if silent else FIRST_WORD_SECONDS):
-            break
-    return said, offset
-
-
 def main():
     log_path, window = sys.argv[1], sys.argv[2]
     record = "--record" in sys.argv[3:]
-    failures = 0
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    with open(log_path, "rb") as log:
-        offset = 0
-        for what, action, expected in STEPS:
-            said, offset = heard(log, offset, window, action, not expected)
-            if record:
-                print("%s: %r" % (what, said))
-            elif said == expected:
-                print("ok: %s: %s" % (what, " | ".join(said)))
-            else:
-                print("FAIL: %s: Orca said %r, expected %r" % (what, said, expected))
-                failures += 1
+    failures = orca_speech.run_steps(log_path, STEPS, lambda action: act(window, action), record)
     return min(failures, 100)
 
 
