@@ -3,9 +3,9 @@
 
 #include "AccessibleLineEdit.h"
 
-#include <QFontMetrics>
+#include "PaintedLine.h"
+
 #include <QLatin1StringView>
-#include <QVariant>
 
 #include <algorithm> // std::clamp
 
@@ -126,20 +126,12 @@ int AccessibleLineEdit::characterCount() const
 
 QRect AccessibleLineEdit::characterRect(int offset) const
 {
-    // The caret's place, which takes the alignment and the scrolling in, fixes where the text
-    // starts; from there the advances give each character's place, in screen coordinates.
-    const QLineEdit *edit = lineEdit();
-    const QString text = edit->text();
-    if (offset < 0 || offset >= text.size()) {
-        return QRect();
+    // In screen coordinates, where the box painted the character.
+    const QRect rect = PaintedLine(lineEdit()).characterRect(offset);
+    if (rect.isNull()) {
+        return rect;
     }
-    const QFontMetrics metrics(edit->font());
-    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int textLeft = caret.x() - metrics.horizontalAdvance(text.left(edit->cursorPosition()));
-    const int left = textLeft + metrics.horizontalAdvance(text.left(offset));
-    const QRect rect(left, caret.y(), metrics.horizontalAdvance(text.mid(offset, 1)),
-                     caret.height());
-    return rect.translated(edit->mapToGlobal(QPoint(0, 0)));
+    return rect.translated(lineEdit()->mapToGlobal(QPoint(0, 0)));
 }
 
 int AccessibleLineEdit::offsetAtPoint(const QPoint &point) const
@@ -148,7 +140,7 @@ int AccessibleLineEdit::offsetAtPoint(const QPoint &point) const
     if (!lineEdit()->rect().contains(local)) {
         return -1;
     }
-    return lineEdit()->cursorPositionAt(local);
+    return PaintedLine(lineEdit()).offsetAt(local);
 }
 
 void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex)
