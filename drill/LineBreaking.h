@@ -7,9 +7,10 @@
 // drawn, so that a page-long verdict costs its length once. The rule lives here; the front-end
 // measures, with its own font, how much of a text fits a width.
 
+#include "GraphemeClusters.h"
 #include "Utf16.h"
 
-#include <algorithm> // std::min
+#include <algorithm> // std::min, std::max
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,40 @@ struct TextLine {
 // line, and an empty text none. A line that does not reach its paragraph's end ends after its
 // last space, where one lies before the first code unit that does not fit and that code unit
 // is no space itself (a space there begins the next line); else, where a word alone is wider
-// than the line, after as much as fits, but never inside a surrogate pair; and it holds at least
-// one code unit, fitting or not. Each code unit is looked at a bounded number of times beyond what
-// the measure costs, so that the cost grows with the text's length.
+// than the line, after as much as fits. It never ends inside a character as a reader sees it
+// (GraphemeClusters.h), a surrogate pair, a letter with its marks, a conjunct, a joined emoji or
+// a flag, but before it; and it holds at least one such character, fitting or not, unless that is
+// longer than any real one. Each code unit
+// is looked at a bounded number of times beyond what the measure costs, so that the cost grows
+// with the text's length.
+// The first `length` code units of `paragraph` cut back to the end of the last whole character
+// among them, or on to the end of the first character where that alone is cut. A run of marks or
+// joiners longer than any character a font draws as one is cut where the line is full, between
+// code points; nothing past that length is looked at.
+inline std::size_t wholeCharactersIn(std::u16string_view paragraph, std::size_t length)
+{
+    const std::u16string_view looked = paragraph.substr(0, std::max(length, longestCharacter) + 2);
+    std::size_t whole = clusterEnd(looked, 0);
+    if (whole > length) {
+        if (whole <= longestCharacter) {
+            return whole;
+        }
+        std::size_t cut = std::max<std::size_t>(length, 1);
+        if (isHighSurrogate(paragraph[cut - 1]) && isLowSurrogate(paragraph[cut])) {
+            cut += cut > 1 ? -1 : 1;
+        }
+        return cut;
+    }
+    while (whole < length) {
+        const std::size_t next = clusterEnd(looked, whole);
+        if (next > length) {
+            break;
+        }
+        whole = next;
+    }
+    return whole;
+}
+
 template <typename FittingUnits>
 std::vector<TextLine> breakIntoLines(std::u16string_view text, int width,
                                      FittingUnits &&fittingUnits)
@@ -56,12 +88,8 @@ std::vector<TextLine> breakIntoLines(std::u16string_view text, int width,
                 length = space + 1;
             }
         }
-        if (length > 1 && start + length < text.size() &&
-            isHighSurrogate(text[start + length - 1])) {
-            --length;
-        }
-        if (length == 0 && !paragraph.empty()) {
-            length = 1;
+        if (length < paragraph.size()) {
+            length = wholeCharactersIn(paragraph, length);
         }
         lines.push_back({start, length});
         start += length;

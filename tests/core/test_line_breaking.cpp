@@ -114,20 +114,33 @@ const BreakRow rows[] = {
     {"lone high surrogate at the end stays", u"abcd\xD83D", 5, {u"abcd\xD83D"}},
     {"word of pairs breaks between pairs", u"\U0001F600\U0001F600\U0001F600", 3, {u"\U0001F600", u"\U0001F600", u"\U0001F600"}},
     {"no room takes a unit a line", u"ab", 0, {u"a", u"b"}},
-    {"no room splits even a pair", u"\U0001F600", 0, {u"\xD83D", u"\xDE00"}},
+    {"no room still keeps a pair whole", u"\U0001F600", 0, {u"\U0001F600"}},
     {"letter wider than the line takes a line", u"WW", 2, {u"W", u"W"}},
     {"wide letters fit fewer", u"WWa", 5, {u"W", u"Wa"}},
     {"marks without width fit anywhere", u"e\u0301\u0301\u0301ab", 2, {u"e\u0301\u0301\u0301a", u"b"}},
+    {"a mark at the cut goes with its letter", u"abcde\u0323f", 5, {u"abcd", u"e\u0323f"}},
+    {"marks past the cut take their letter along", u"abcd\u0323\u0323\u0323", 4, {u"abc", u"d\u0323\u0323\u0323"}},
+    {"a letter with marks wider than the line takes a line", u"a\u0323\u0323\u0323b", 2, {u"a\u0323\u0323\u0323", u"b"}},
+    {"a mark on a space stays on it", u"ab \u0323cd", 3, {u"ab", u" \u0323", u"cd"}},
+    {"a conjunct at the cut goes whole", u"ab\u0915\u094D\u0937", 4, {u"ab", u"\u0915\u094D\u0937"}},
+    {"a joined family at the cut goes whole", u"ab\U0001F468\u200D\U0001F469x", 5, {u"ab", u"\U0001F468\u200D\U0001F469", u"x"}},
+    {"a family wider than the line takes a line", u"\U0001F468\u200D\U0001F469\u200D\U0001F467x", 3, {u"\U0001F468\u200D\U0001F469\u200D\U0001F467", u"x"}},
+    {"flags break between flags", u"\U0001F1F9\U0001F1F7\U0001F1EF\U0001F1F5\U0001F1F9\U0001F1F7", 6, {u"\U0001F1F9\U0001F1F7", u"\U0001F1EF\U0001F1F5", u"\U0001F1F9\U0001F1F7"}},
+    {"a run of marks longer than any character is cut where the line is full", u"a\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323", 20, {u"a\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323", u"\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323\u0323"}},
+    {"joined emoji longer than any character are cut between code points", u"\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D", 21, {u"\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D", u"\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D\U0001F468\u200D"}},
+    {"skin tone stays on its hand", u"abc\U0001F44D\U0001F3FD", 5, {u"abc", u"\U0001F44D\U0001F3FD"}},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Rows, LineBreaking, ::testing::ValuesIn(rows), testtext::RowName{});
 
 // A pasted page costs its length: each code unit is measured about once, whether it is one word
-// or many, and the rule's own search does not run back over the lines before.
+// or many, of letters with marks or of joined emoji alone, and the rule's own search does not run
+// back over the lines before.
 TEST(LineBreakingCost, aPageIsMeasuredAboutOnce)
 {
-    for (const std::u16string_view word : {u"1", u"abcdefg ", u"a\r\n"}) {
+    for (const std::u16string_view word :
+         {u"1", u"abcdefg ", u"a\r\n", u"e\u0323\u0323", u"\U0001F468\u200D\U0001F469\u200D"}) {
         SCOPED_TRACE(testtext::describe(word));
         std::u16string text;
         while (text.size() < 1'000'000) {
