@@ -32,6 +32,67 @@ mergeInto(LibraryManager.library, {
             // A modal dialog keeps a margin of 2em and 6 pixels to the viewport.
             return chrome + height <= innerHeight - (2 * torviDialogs.fontPixels + 6) * zoom;
         },
+        // A message longer than this is set in pieces of about as many code units, each a block
+        // that the browser lays out only while it is in view or near (the style sheet's .piece):
+        // a browser lays a paragraph out at a cost that grows faster than its length where it is
+        // written without spaces or changes direction at every character, and all of a page-long
+        // message costs it most of a second at best. The pieces' texts are the message's, in
+        // order, each a text of the page's accessibility tree.
+        pieceUnits: 1024,
+        // A piece that can end after a space this close to its end does.
+        spaceReach: 256,
+        graphemes: null,
+        // Where the piece from `start` (a grapheme boundary) ends: after a space near pieceUnits,
+        // or at pieceUnits, moved back to the start of the cluster it falls in, never between two
+        // halves of a pair, a letter and its marks or the parts of an emoji; a cluster longer
+        // than a piece is a piece of its own. Each piece costs its own length and a little more,
+        // so that setting a message costs its length.
+        pieceEnd: function(text, start) {
+            var size = torviDialogs.pieceUnits;
+            if (text.length - start <= size) {
+                return text.length;
+            }
+            var end = start + size;
+            var space = text.lastIndexOf(" ", end - 1);
+            if (space >= end - torviDialogs.spaceReach) {
+                end = space + 1;
+            }
+            // A cluster's own characters decide where it ends: none of them lies past `reach`.
+            for (var reach = 64;; reach *= 2) {
+                var windowEnd = Math.min(text.length, end + reach);
+                var cluster = torviDialogs.graphemes.segment(text.slice(start, windowEnd))
+                                  .containing(end - start);
+                if (cluster.index > 0) {
+                    return start + cluster.index;
+                }
+                var clusterEnd = start + cluster.segment.length;
+                if (clusterEnd < windowEnd || windowEnd === text.length) {
+                    return clusterEnd;
+                }
+            }
+        },
+        // Sets the message element's text, in pieces where it is long; whether it is.
+        setMessage: function(element, text) {
+            if (torviDialogs.graphemes === null && typeof Intl.Segmenter === "function") {
+                torviDialogs.graphemes = new Intl.Segmenter(undefined, {granularity: "grapheme"});
+            }
+            // Without the browser's clusters a message stays whole, slow or not.
+            if (text.length <= torviDialogs.pieceUnits || !torviDialogs.graphemes) {
+                element.textContent = text;
+                return false;
+            }
+            var pieces = document.createDocumentFragment();
+            for (var start = 0; start < text.length;) {
+                var end = torviDialogs.pieceEnd(text, start);
+                var piece = document.createElement("span");
+                piece.className = "piece";
+                piece.textContent = text.slice(start, end);
+                pieces.appendChild(piece);
+                start = end;
+            }
+            element.replaceChildren(pieces);
+            return true;
+        },
         parts: function(dialog) {
             return {
                 caption: document.getElementById(dialog.getAttribute("aria-labelledby")),
@@ -84,15 +145,16 @@ mergeInto(LibraryManager.library, {
         var dialog = document.getElementById(UTF8ToString(id, idLength));
         var parts = torviDialogs.parts(dialog);
         parts.caption.textContent = torvi.str(caption, captionLength);
-        parts.text.textContent = torvi.str(message, messageLength);
+        var pieced = torviDialogs.setMessage(parts.text, torvi.str(message, messageLength));
         torviDialogs.before = document.activeElement;
         dialog.torviOpen = true;
         // Laid out first with its words whole, which costs the same for any text; only a
         // message whose word is wider than its line is laid out again, broken anywhere, where it
-        // fits.
-        dialog.classList.add("unbroken");
+        // fits. A piece is short enough to be broken anywhere at once.
+        dialog.classList.toggle("unbroken", !pieced);
+        dialog.classList.toggle("pieced", pieced);
         dialog.showModal();
-        if (parts.text.scrollWidth > parts.text.clientWidth &&
+        if (!pieced && parts.text.scrollWidth > parts.text.clientWidth &&
             torviDialogs.wrapsOnScreen(dialog, parts.text)) {
             dialog.classList.remove("unbroken");
         }
