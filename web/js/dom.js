@@ -29,6 +29,13 @@ mergeInto(LibraryManager.library, {
                 HEAPU16[(out >> 1) + i] = text.charCodeAt(i);
             }
         },
+        // The text a box is about to hold, while it is fitted to it ahead (jsListenForInput).
+        coming: null,
+        valueOf: function(handle) {
+            var element = torvi.elements[handle];
+            var coming = torvi.coming;
+            return coming !== null && coming.element === element ? coming.value : element.value;
+        },
         handleOf: function(element) {
             var handle = torvi.elements.indexOf(element);
             return handle > 0 ? handle : -1;
@@ -90,12 +97,12 @@ mergeInto(LibraryManager.library, {
 
     jsValueLength__deps: ["$torvi"],
     jsValueLength: function(handle) {
-        return torvi.elements[handle].value.length;
+        return torvi.valueOf(handle).length;
     },
 
     jsCopyValue__deps: ["$torvi"],
     jsCopyValue: function(handle, out) {
-        torvi.copy(torvi.elements[handle].value, out);
+        torvi.copy(torvi.valueOf(handle), out);
     },
 
     jsSetValue__deps: ["$torvi"],
@@ -136,7 +143,27 @@ mergeInto(LibraryManager.library, {
 
     jsListenForInput__deps: ["$torvi"],
     jsListenForInput: function(handle, control) {
-        torvi.elements[handle].addEventListener("input", function() {
+        var element = torvi.elements[handle];
+        // An insertion is fitted to the text it makes before the browser lays that out, which it
+        // does at once to show the caret: fitted afterwards, a long text would be laid out at the
+        // old size and again at the new. The input event then finds the size already right.
+        element.addEventListener("beforeinput", function(event) {
+            if (!event.inputType.startsWith("insert") || typeof event.data !== "string" ||
+                element.selectionStart === null) {
+                return;
+            }
+            torvi.coming = {
+                element: element,
+                value: element.value.slice(0, element.selectionStart) + event.data +
+                           element.value.slice(element.selectionEnd),
+            };
+            try {
+                _torviRefit(control);
+            } finally {
+                torvi.coming = null;
+            }
+        });
+        element.addEventListener("input", function() {
             _torviRefit(control);
         });
         // A phone turned round changes the arrangement, and with it the box's width.
