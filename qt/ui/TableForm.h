@@ -56,5 +56,7 @@ private:
 
     // The table's look (TableFormLook.cpp).
     void applyLook();
+    // The controls' colours, from the desktop's colours as they are now.
+    void applyColours();
     void describeControls();
 };

@@ -13,10 +13,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QString>
 
 #include <algorithm> // std::max, std::min
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <utility> // std::pair
 
 namespace {
 
@@ -40,20 +44,36 @@ QFont tahoma(int pixelHeight)
     return font;
 }
 
-void paintOwnBackground(QWidget *widget, const QColor &color)
+// A control's colours of its own, made afresh each time, so that a theme's leave nothing behind
+// when the normal look returns; what it does not set it takes from its parent.
+void setOwnColours(QWidget *widget,
+                   std::initializer_list<std::pair<QPalette::ColorRole, std::uint32_t>> roles)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
+    QPalette palette;
+    for (const auto &[role, rgb] : roles) {
+        palette.setColor(role, toQColor(rgb));
+    }
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
-void setEditColours(QLineEdit *edit, const QColor &base, const QColor &text)
+// A container's colours: its background, and in a theme the text and the bevels of what it holds
+// in the colour the theme makes for that background.
+void setContainerColours(QWidget *widget, const form::FormColours &colours,
+                         const form::ColourPair &pair, std::uint32_t edge)
 {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::Text, text);
-    edit->setPalette(palette);
+    if (!colours.themed()) {
+        setOwnColours(widget, {{QPalette::Window, pair.background}});
+    } else {
+        setOwnColours(widget, {{QPalette::Window, pair.background},
+                               {QPalette::WindowText, pair.text},
+                               {QPalette::Text, pair.text},
+                               {QPalette::Light, edge},
+                               {QPalette::Midlight, edge},
+                               {QPalette::Dark, edge},
+                               {QPalette::Mid, edge},
+                               {QPalette::Shadow, edge}});
+    }
+    widget->setAutoFillBackground(true);
 }
 
 // A label sizes itself to its caption, ink included where a glyph reaches past its advance; but a
@@ -97,17 +117,17 @@ void TTableForm::applyLook()
     preferFontsOfTahomasWidth();
     setFont(tahoma(form::windowFont.pixelHeight));
 
-    // The containers paint their own colour; the edit boxes have their colours and, where it is
-    // not the window's, a font of their own; no edit box limits its length; the large boxes
-    // shrink their font until a wider result shows whole.
-    paintOwnBackground(this, colourOf(form::formColour));
+    // The containers paint their own colour and the edit boxes have theirs (applyColours), again
+    // whenever the desktop's change; an edit box has, where it is not the window's, a font of its
+    // own; no edit box limits its length; the large boxes shrink their font until a wider result
+    // shows whole.
+    applyColours();
+    connect(&DesktopColours::instance(), &DesktopColours::changed, this,
+            [this] { applyColours(); });
     for (const form::Control &row : form::controls) {
         QWidget *widget = control(row.name);
-        if (form::isContainer(row.kind)) {
-            paintOwnBackground(widget, colourOf(row.colour));
-        } else if (row.kind == form::Kind::edit) {
+        if (row.kind == form::Kind::edit) {
             auto *edit = static_cast<QLineEdit *>(widget);
-            setEditColours(edit, colourOf(row.colour), colourOf(row.font.colour));
             if (form::hasOwnFont(row)) {
                 edit->setFont(tahoma(row.font.pixelHeight));
             }
@@ -117,6 +137,23 @@ void TTableForm::applyLook()
             }
         } else if (row.kind == form::Kind::label) {
             sizeLabelToCaption(static_cast<QLabel *>(widget));
+        }
+    }
+}
+
+void TTableForm::applyColours()
+{
+    const form::FormColours &colours = DesktopColours::instance().colours();
+    const form::ColourPair face = colours.pair(form::formColour, form::Colour::windowText);
+    setOwnColours(this, {{QPalette::Window, face.background}});
+    setAutoFillBackground(true);
+    for (const form::Control &row : form::controls) {
+        QWidget *widget = control(row.name);
+        const form::ColourPair pair = colours.of(row);
+        if (form::isContainer(row.kind)) {
+            setContainerColours(widget, colours, pair, colours.edge(form::backgroundOf(row.name)));
+        } else if (row.kind == form::Kind::edit) {
+            setOwnColours(widget, {{QPalette::Base, pair.background}, {QPalette::Text, pair.text}});
         }
     }
 }

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window under a desktop's high-contrast palette, set while the program runs as a desktop's
+// integration sets it: every colour of the window is the theme's, every text reads at 4.5:1 and
+// every control's edge at 3:1, measured from the window's pixels; a desktop's normal palette
+// leaves the window exactly as it was, and nothing typed is lost on the way.
+
+#include "ContrastProbe.h"
+#include "UiFixture.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPalette>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+struct Theme {
+    QColor window, text, highlight, highlightedText, toolTip, toolTipText;
+};
+
+// As Qt's KDE platform theme makes it from a colour scheme: the bevels in the window's colour.
+QPalette desktopPalette(const Theme &theme)
+{
+    QPalette palette(theme.text, theme.window, theme.window, theme.window, theme.window, theme.text,
+                     theme.text, theme.window, theme.window);
+    palette.setColor(QPalette::Base, theme.window);
+    palette.setColor(QPalette::Highlight, theme.highlight);
+    palette.setColor(QPalette::HighlightedText, theme.highlightedText);
+    palette.setColor(QPalette::ToolTipBase, theme.toolTip);
+    palette.setColor(QPalette::ToolTipText, theme.toolTipText);
+    return palette;
+}
+
+void fillBoxes(UiFixture &ui)
+{
+    for (const auto &[box, text] :
+         {std::pair{"eSayi1", "12"}, std::pair{"eSayi2", "3"}, std::pair{"eCevap", "15"},
+          std::pair{"eSonuc", "15"}, std::pair{"eDogru", "7"}, std::pair{"eYanlis", "2"}}) {
+        ui.setText(box, QString::fromLatin1(text));
+    }
+}
+
+} // namespace
+
+class HighContrastTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void followsTheDesktopAndBack();
+};
+
+void HighContrastTest::followsTheDesktopAndBack()
+{
+    UiFixture ui;
+    fillBoxes(ui);
+    QWidget *window = &ui.form();
+    window->repaint();
+    const QImage normal = windowPixels(window);
+
+    const std::pair<const char *, Theme> themes[] = {
+        {"black",
+         {Qt::black, Qt::white, QColor(0x1A, 0xEB, 0xFF), Qt::black, Qt::black, Qt::yellow}},
+        {"white",
+         {Qt::white, Qt::black, QColor(0x37, 0x00, 0x6E), Qt::white, Qt::white, Qt::black}},
+    };
+    for (const auto &[name, theme] : themes) {
+        qInfo("High-contrast %s theme:", name);
+        QApplication::setPalette(desktopPalette(theme));
+        // At once: the screen shows the window in the theme's face once the event loop has run;
+        // the window's controls are painted in the same pass.
+        const bool followed = QTest::qWaitFor(
+            [&] { return windowPixels(window).pixel(1, 1) == theme.window.rgb(); }, 2000);
+        qInfo("The window %s the theme's face.", followed ? "took" : "did not take");
+        const QImage pixels = windowPixels(window);
+        checkFigures(textContrasts(pixels, window), 4.5);
+        checkFigures(edgeContrasts(pixels, window), 3.0);
+        const QSet<QRgb> themeColours{theme.window.rgb(),    theme.text.rgb(),
+                                      theme.highlight.rgb(), theme.highlightedText.rgb(),
+                                      theme.toolTip.rgb(),   theme.toolTipText.rgb()};
+        for (const QRgb colour : backgroundsOf(pixels, window)) {
+            QVERIFY2(
+                themeColours.contains(colour),
+                qPrintable(
+                    QStringLiteral("%1 is not a colour of the theme").arg(QColor(colour).name())));
+        }
+    }
+
+    // A desktop's normal palette (Breeze's colours, whose selection is under 7:1): the window as
+    // it started, pixel for pixel.
+    Theme breeze{QColor(0xEF, 0xF0, 0xF1), QColor(0x23, 0x26, 0x29), QColor(0x3D, 0xAE, 0xE9),
+                 QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0xEF, 0xF0, 0xF1)};
+    QApplication::setPalette(desktopPalette(breeze));
+    (void)QTest::qWaitFor([&] { return windowPixels(window) == normal; }, 2000);
+    QCOMPARE(windowPixels(window), normal);
+    QCOMPARE(ui.text("eCevap"), QStringLiteral("15"));
+    QCOMPARE(ui.text("eYanlis"), QStringLiteral("2"));
+}
+
+int main(int argc, char **argv)
+{
+    prepareUiTestApplication();
+    QApplication app(argc, argv);
+    HighContrastTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_high_contrast.moc"
