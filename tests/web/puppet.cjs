@@ -94,7 +94,8 @@ const FIREFOX_TOUCH_PREFS = {
   'dom.w3c_touch_events.enabled': 1,
 };
 
-async function startBrowser(width = 800, height = 600, {touch = false} = {}) {
+// `prefs` are Firefox's preferences for the whole browser, which it reads at its start.
+async function startBrowser(width = 800, height = 600, {touch = false, prefs = {}} = {}) {
   const viewport = {width, height, deviceScaleFactor: 1, hasTouch: touch, isMobile: touch};
   if (BROWSER === 'firefox') {
     // Puppeteer gives Firefox a fresh profile of its own, removed on close.
@@ -108,6 +109,7 @@ async function startBrowser(width = 800, height = 600, {touch = false} = {}) {
         'intl.accept_languages': 'tr',
         'intl.locale.requested': 'tr',
         ...(touch ? FIREFOX_TOUCH_PREFS : {}),
+        ...prefs,
       },
       env: {...process.env, MOZ_HEADLESS: '1'},
     });

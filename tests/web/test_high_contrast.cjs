@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: 2026 Torvi maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page under a high-contrast theme, in the browser TORVI_BROWSER names: in Chromium the
+// DevTools protocol's emulated forced colours with a dark and with a light scheme, in Firefox
+// its forced colours with a black and with a white palette of system colours. From screenshots
+// of the worked example, the verdict and the error box: every text at least 4.5:1 against the
+// background behind it and every control's edge at least 3:1 against what lies on either side
+// (WCAG 2.1), measured from the pixels, each figure printed.
+
+'use strict';
+
+const assert = require('node:assert/strict');
+const {describe, test} = require('node:test');
+
+const {edgeContrast, decodePng, textContrast} = require('./contrast.cjs');
+const {
+  BROWSER, FORM, Page, startBrowser, startServer, stopBrowser, stopServer,
+} = require('./puppet.cjs');
+
+const TEXT_LEAST = 4.5;
+const EDGE_LEAST = 3;
+const DESKTOP = {width: 800, height: 600, deviceScaleFactor: 1};
+
+// Firefox's forced colours: its own colours over every page, taken from the system colours,
+// which these preferences set as a high-contrast theme of Windows does.
+function firefoxPalette({canvas, text, highlight, highlightText, grey, link}) {
+  return {
+    'browser.display.document_color_use': 2,
+    'browser.display.use_system_colors': true,
+    'browser.display.background_color': canvas,
+    'browser.display.foreground_color': text,
+    'browser.anchor_color': link,
+    'ui.window': canvas,
+    'ui.windowtext': text,
+    'ui.buttonface': canvas,
+    'ui.buttontext': text,
+    'ui.buttonborder': text,
+    // A button under the mouse or pressed. Firefox spells the one preference with "_".
+    'ui.-moz-buttonhoverface': canvas,
+    'ui.-moz_buttonhovertext': text,
+    'ui.-moz-buttonactiveface': canvas,
+    'ui.-moz-buttonactivetext': text,
+    'ui.-moz-field': canvas,
+    'ui.-moz-fieldtext': text,
+    'ui.highlight': highlight,
+    'ui.highlighttext': highlightText,
+    'ui.graytext': grey,
+  };
+}
+
+// Each theme is its own browser where the browser reads its colours once, at its start; in
+// Chromium one browser takes each in turn.
+const THEMES = {
+  chromium: [
+    {name: 'forced colours, dark', features: [{name: 'prefers-color-scheme', value: 'dark'}]},
+    {name: 'forced colours, light', features: [{name: 'prefers-color-scheme', value: 'light'}]},
+    {name: 'forced colours, dark, on a phone held upright',
+     features: [{name: 'prefers-color-scheme', value: 'dark'}],
+     viewport: {width: 375, height: 667, deviceScaleFactor: 1, hasTouch: true, isMobile: true}},
+  ],
+  firefox: [
+    {name: 'high contrast black', prefs: firefoxPalette({
+      canvas: '#000000', text: '#ffffff', highlight: '#1aebff', highlightText: '#000000',
+      grey: '#3ff23f', link: '#ffff00'})},
+    {name: 'high contrast white', prefs: firefoxPalette({
+      canvas: '#ffffff', text: '#000000', highlight: '#37006e', highlightText: '#ffffff',
+      grey: '#600000', link: '#00009f'})},
+  ],
+}[BROWSER];
+
+// What the page shows of the form, or of the open dialog: each text's name and the rectangle
+// that holds its glyphs, and each control's name, border box and the parts of its edge that a
+// caption covers. Rectangles are [left, top, right, bottom] in CSS pixels.
+function shown() {
+  const rect = (r) => [r.left, r.top, r.right, r.bottom];
+  const glyphs = (element) => {
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    return rect(range.getBoundingClientRect());
+  };
+  // Where a box draws its value: inside its border and padding.
+  const content = (element) => {
+    const s = getComputedStyle(element);
+    const [l, t, r, b] = rect(element.getBoundingClientRect());
+    return [l + parseFloat(s.borderLeftWidth) + parseFloat(s.paddingLeft),
+            t + parseFloat(s.borderTopWidth) + parseFloat(s.paddingTop),
+            r - parseFloat(s.borderRightWidth) - parseFloat(s.paddingRight),
+            b - parseFloat(s.borderBottomWidth) - parseFloat(s.paddingBottom)];
+  };
+  const texts = [];
+  const edges = [];
+  const dialog = document.querySelector('dialog[open]');
+  if (dialog) {
+    texts.push([`${dialog.id} caption`, glyphs(dialog.querySelector('.caption'))],
+               [`${dialog.id} text`, glyphs(dialog.querySelector('.text'))],
+               [`${dialog.id} OK`, glyphs(dialog.querySelector('button'))]);
+    const ok = dialog.querySelector('button');
+    edges.push([`${dialog.id} frame`, rect(dialog.getBoundingClientRect()), []],
+               [`${dialog.id} OK`, rect(ok.getBoundingClientRect()), []]);
+    return {texts, edges};
+  }
+  const window = document.querySelector('.window');
+  texts.push(['window caption', glyphs(window.querySelector('.caption'))]);
+  edges.push(['window frame', rect(window.getBoundingClientRect()), []]);
+  for (const box of document.querySelectorAll('[data-control]')) {
+    const name = box.dataset.control;
+    if (box.matches('.groupbox')) {
+      const legend = box.querySelector('legend');
+      texts.push([`${name} caption`, glyphs(legend)]);
+      // The frame is the box's ::before, which starts half a line down.
+      const frame = getComputedStyle(box, '::before');
+      const [l, t, r, b] = rect(box.getBoundingClientRect());
+      edges.push([`${name} frame`,
+                  [l + parseFloat(frame.left), t + parseFloat(frame.top),
+                   r - parseFloat(frame.right), b - parseFloat(frame.bottom)],
+                  [rect(legend.getBoundingClientRect())]]);
+    } else if (box.matches('.panel')) {
+      edges.push([name, rect(box.getBoundingClientRect()), []]);
+    } else if (box.matches('.radio')) {
+      texts.push([name, glyphs(box.querySelector('span'))]);
+    } else if (box.matches('.label, button')) {
+      texts.push([name, glyphs(box)]);
+      if (box.matches('button')) {
+        edges.push([name, rect(box.getBoundingClientRect()), []]);
+      }
+    } else if (box.matches('.edit')) {
+      if (box.value !== '') {
+        texts.push([`${name} "${box.value}"`, content(box)]);
+      }
+      edges.push([name, rect(box.getBoundingClientRect()), []]);
+    }
+  }
+  return {texts, edges};
+}
+
+// Measures what the page shows now; the figures go to the log, what falls short to `failures`.
+async function measure(page, theme, state, failures) {
+  const image = decodePng(await page.tab.screenshot({type: 'png'}));
+  const {texts, edges} = await page.script(shown);
+  const lines = [];
+  for (const [name, box] of texts) {
+    const {ratio, ink, background} = textContrast(image, box);
+    lines.push(`text ${name}: ${ratio.toFixed(2)}:1, ${ink} on ${background}`);
+    if (!(ratio >= TEXT_LEAST)) {
+      failures.push(`${theme}, ${state}: the text ${name} at ${ratio.toFixed(2)}:1`);
+    }
+  }
+  for (const [name, box, skip] of edges) {
+    const {ratio, sides} = edgeContrast(image, box, skip);
+    const each = Object.entries(sides).map(([side, r]) => `${side} ${r.toFixed(2)}`).join(', ');
+    lines.push(`edge ${name}: ${ratio === null ? 'none' : ratio.toFixed(2) + ':1'} (${each})`);
+    if (!(ratio >= EDGE_LEAST)) {
+      failures.push(`${theme}, ${state}: the edge of ${name} at ` +
+                    `${ratio === null ? 'no side' : ratio.toFixed(2) + ':1'}`);
+    }
+  }
+  console.log(`${theme}, ${state}:\n  ${lines.join('\n  ')}`);
+}
+
+async function measureTheme(page, url, theme, failures) {
+  await page.load(url);
+  assert.ok(await page.script(() => matchMedia('(forced-colors: active)').matches),
+            `${theme.name}: the browser is not in forced colours`);
+  if (theme.viewport) {
+    assert.ok(await page.script((media) => matchMedia(media).matches, FORM.phoneMedia),
+              `${theme.name}: the page is not in its phone arrangement`);
+  }
+  // The worked example: 12 + 3 answered with 15.
+  for (const key of ['b1', 'b2', 'Button3']) {
+    await page.click(key);
+  }
+  await page.typeInto('eCevap', '15');
+  await page.click('bDogruMu');
+  await page.waitForDialog();
+  await measure(page, theme.name, 'the verdict', failures);
+  await page.press('Enter');
+  await page.waitForNoDialog();
+  await page.waitUntil(async () => (await page.text('eDogru')) !== '', 5000, 'the counts');
+  await measure(page, theme.name, 'the form after the check', failures);
+  // A division by zero.
+  await page.click('rBol');
+  await page.click('ts2');
+  await page.click('Button11');
+  await page.click('bDogruMu');
+  await page.waitForDialog();
+  await measure(page, theme.name, 'the error box', failures);
+  await page.press('Enter');
+  await page.waitForNoDialog();
+  assert.deepEqual(page.errors, []);
+}
+
+describe(`the page under high-contrast themes in ${BROWSER}`, {timeout: 300000}, () => {
+  test('every text at 4.5:1 and every edge at 3:1', async () => {
+    const server = await startServer();
+    const failures = [];
+    let browser = null;
+    let page = null;
+    try {
+      for (const theme of THEMES) {
+        if (!browser || theme.prefs) {
+          if (browser) {
+            await stopBrowser(browser);
+          }
+          browser = await startBrowser(800, 600, {prefs: theme.prefs});
+          page = new Page(await browser.newPage());
+        }
+        if (theme.features) {
+          const session = await page.tab.createCDPSession();
+          await session.send('Emulation.setEmulatedMedia', {
+            features: [{name: 'forced-colors', value: 'active'}, ...theme.features],
+          });
+        }
+        await page.tab.setViewport(theme.viewport || DESKTOP);
+        await measureTheme(page, server.url, theme, failures);
+      }
+    } finally {
+      if (browser) {
+        await stopBrowser(browser);
+      }
+      await stopServer(server);
+    }
+    assert.deepEqual(failures, []);
+  });
+});
