@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page under a high-contrast theme, in the browser TORVI_BROWSER names: in Chromium the
-// DevTools protocol's emulated forced colours with a dark and with a light scheme, in Firefox
-// its forced colours with a black and with a white palette of system colours. From screenshots
-// of the worked example, the verdict and the error box: every text at least 4.5:1 against the
-// background behind it and every control's edge at least 3:1 against what lies on either side
-// (WCAG 2.1), measured from the pixels, each figure printed.
+// DevTools protocol's emulated forced colours with a dark and with a light scheme, and the
+// phone's column, in Firefox its forced colours with a black and with a white palette of system
+// colours. From screenshots of the worked example, the verdict and the error box: every text at
+// least 4.5:1 against the background behind it and every control's edge at least 3:1 against
+// what lies on either side (WCAG 2.1), measured from the pixels, each figure printed.
 
 'use strict';
 
 const assert = require('node:assert/strict');
 const {describe, test} = require('node:test');
 
-const {edgeContrast, decodePng, textContrast} = require('./contrast.cjs');
+const {contrast, decodePng, edgeContrast, textContrast} = require('./contrast.cjs');
 const {
   BROWSER, FORM, Page, startBrowser, startServer, stopBrowser, stopServer,
 } = require('./puppet.cjs');
@@ -189,6 +189,52 @@ async function measureTheme(page, url, theme, failures) {
   await page.waitForNoDialog();
   assert.deepEqual(page.errors, []);
 }
+
+// A picture of `size` pixels square in `background`, with the pixels that `paint(x, y)` names
+// in `ink`.
+function picture(size, background, ink, paint) {
+  return {
+    width: size,
+    height: size,
+    pixel: (x, y) => (x < 0 || y < 0 || x >= size || y >= size ? null :
+                      paint(x, y) ? ink : background),
+  };
+}
+
+describe('the measures', () => {
+  test('WCAG 2.1 contrast of known pairs', () => {
+    const white = [255, 255, 255];
+    for (const [name, colour, least, most] of [
+      ['black', [0, 0, 0], 21, 21],
+      ['the least grey that passes', [0x76, 0x76, 0x76], 4.54, 4.55],
+      ['the grey one step lighter', [0x77, 0x77, 0x77], 4.47, 4.48],
+      ['pure red', [255, 0, 0], 3.99, 4.0],
+      ['the panel\'s sky blue', [0xa6, 0xca, 0xf0], 1.70, 1.71],
+      ['white', white, 1, 1],
+    ]) {
+      const ratio = contrast(colour, white);
+      assert.ok(ratio >= least && ratio <= most, `${name} on white: ${ratio}`);
+      assert.equal(contrast(white, colour), ratio, `${name}: the same either way round`);
+    }
+  });
+
+  test('a text, a line round a box and a box with no line', () => {
+    const black = [0, 0, 0];
+    const white = [255, 255, 255];
+    const grey = [0x60, 0x60, 0x60];
+    const stroke = picture(20, black, white, (x, y) => x === 10 && y > 5 && y < 15);
+    assert.equal(textContrast(stroke, [5, 5, 15, 15]).ratio, 21);
+    assert.equal(textContrast(stroke, [0, 0, 5, 5]).ratio, 1);
+    const frame = (x, y) => (x === 5 || x === 14) && y >= 5 && y <= 14 ||
+                            (y === 5 || y === 14) && x >= 5 && x <= 14;
+    assert.equal(edgeContrast(picture(20, black, white, frame), [5, 5, 15, 15]).ratio, 21);
+    const dim = edgeContrast(picture(20, black, grey, frame), [5, 5, 15, 15]).ratio;
+    assert.ok(dim > 3 && dim < 3.5, `grey on black: ${dim}`);
+    assert.equal(edgeContrast(picture(20, black, black, frame), [5, 5, 15, 15]).ratio, 1);
+    // A line of the box snapped one pixel out is found all the same.
+    assert.equal(edgeContrast(picture(20, black, white, frame), [5.5, 5.5, 14.5, 14.5]).ratio, 21);
+  });
+});
 
 describe(`the page under high-contrast themes in ${BROWSER}`, {timeout: 300000}, () => {
   test('every text at 4.5:1 and every edge at 3:1', async () => {
