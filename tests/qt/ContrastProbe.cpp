@@ -3,10 +3,14 @@
 
 #include "ContrastProbe.h"
 
+#include "UiFixture.h"
+
 #include "form/ColourScheme.h"
 #include "form/MainFormTable.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -17,9 +21,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -120,12 +126,15 @@ QString describe(const form::Control &row, QWidget *widget)
 }
 
 // The edge's figure on one side: the better of the control's two outermost lines there, against
-// the pixel just outside, in the side's middle.
-double sideContrast(const QImage &pixels, QPoint edge, QPoint outward)
+// the pixel just outside.
+ContrastFigure sideOf(const QImage &pixels, QPoint edge, QPoint outward)
 {
     const QRgb outside = pixels.pixel(edge + outward);
-    return std::max(contrast(pixels.pixel(edge), outside),
-                    contrast(pixels.pixel(edge - outward), outside));
+    QRgb line = pixels.pixel(edge);
+    if (contrast(pixels.pixel(edge - outward), outside) > contrast(line, outside)) {
+        line = pixels.pixel(edge - outward);
+    }
+    return {QString(), contrast(line, outside), QColor(line), QColor(outside)};
 }
 
 QRect frameOf(QWidget *widget)
@@ -140,6 +149,25 @@ QRect frameOf(QWidget *widget)
                                               QStyle::SC_GroupBoxFrame, group);
     }
     return widget->rect();
+}
+
+// A control's edge: each side in its middle, the top near its right end, where no group's title
+// is; the weakest side is the figure.
+ContrastFigure edgeOf(const QImage &pixels, QWidget *widget, const QString &what)
+{
+    const QRect frame = inWindow(widget, frameOf(widget));
+    const QPoint middle = frame.center();
+    const ContrastFigure sides[] = {
+        sideOf(pixels, {frame.left(), middle.y()}, {-1, 0}),
+        sideOf(pixels, {frame.right(), middle.y()}, {1, 0}),
+        sideOf(pixels, {frame.right() - 4, frame.top()}, {0, -1}),
+        sideOf(pixels, {middle.x(), frame.bottom()}, {0, 1}),
+    };
+    ContrastFigure weakest = *std::min_element(
+        std::begin(sides), std::end(sides),
+        [](const ContrastFigure &a, const ContrastFigure &b) { return a.ratio < b.ratio; });
+    weakest.what = what;
+    return weakest;
 }
 
 } // namespace
@@ -175,19 +203,7 @@ QList<ContrastFigure> edgeContrasts(const QImage &pixels, QWidget *window)
             continue;
         }
         QWidget *widget = controlNamed(window, row.name);
-        const QRect frame = inWindow(widget, frameOf(widget));
-        // Each side in its middle; the top near its right end, where no group's title is.
-        const QPoint middle = frame.center();
-        const double sides[] = {
-            sideContrast(pixels, {frame.left(), middle.y()}, {-1, 0}),
-            sideContrast(pixels, {frame.right(), middle.y()}, {1, 0}),
-            sideContrast(pixels, {frame.right() - 4, frame.top()}, {0, -1}),
-            sideContrast(pixels, {middle.x(), frame.bottom()}, {0, 1}),
-        };
-        const QRgb outside = pixels.pixel(frame.left() - 1, middle.y());
-        figures << ContrastFigure{describe(row, widget) + " edge",
-                                  *std::min_element(std::begin(sides), std::end(sides)),
-                                  QColor(pixels.pixel(frame.left(), middle.y())), QColor(outside)};
+        figures << edgeOf(pixels, widget, describe(row, widget) + " edge");
     }
     return figures;
 }
@@ -216,4 +232,48 @@ QSet<QRgb> backgroundsOf(const QImage &pixels, QWidget *window)
         colours << mostFrequent(pixels, inside);
     }
     return colours;
+}
+
+void checkVerdictReads(UiFixture &ui)
+{
+    ui.click("rTopla");
+    ui.setText("eSayi1", QStringLiteral("12"));
+    ui.setText("eSayi2", QStringLiteral("3"));
+    ui.setText("eCevap", QStringLiteral("15"));
+    QList<ContrastFigure> texts;
+    QList<ContrastFigure> edges;
+    bool seen = false;
+    std::function<void()> measureWhenOpen = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        // Measured once the display shows it.
+        if (dialog == nullptr || dialog->windowHandle() == nullptr ||
+            !dialog->windowHandle()->isExposed()) {
+            QTimer::singleShot(5, measureWhenOpen);
+            return;
+        }
+        dialog->repaint();
+        const QImage pixels = windowPixels(dialog);
+        for (QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty() && label->isVisible()) {
+                texts << textIn(pixels, visiblePart(label, label->contentsRect()),
+                                QStringLiteral("verdict \"%1\"").arg(label->text()));
+            }
+        }
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            texts << textIn(pixels, visiblePart(button, captionArea(button)),
+                            QStringLiteral("verdict's \"%1\"").arg(button->text()));
+            edges << edgeOf(pixels, button,
+                            QStringLiteral("verdict's \"%1\" edge").arg(button->text()));
+        }
+        seen = true;
+        dialog->done(0);
+    };
+    ui.withDialogHandledByTheTest([&] {
+        QTimer::singleShot(0, measureWhenOpen);
+        ui.click("bDogruMu");
+    });
+    QVERIFY2(seen, "no verdict opened");
+    QVERIFY(!texts.isEmpty());
+    checkFigures(texts, 4.5);
+    checkFigures(edges, 3.0);
 }

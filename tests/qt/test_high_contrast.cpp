@@ -77,6 +77,10 @@ void HighContrastTest::followsTheDesktopAndBack()
         const QImage pixels = windowPixels(window);
         checkFigures(textContrasts(pixels, window), 4.5);
         checkFigures(edgeContrasts(pixels, window), 3.0);
+        checkVerdictReads(ui);
+        // The verdict's answer counted and the focus moved: back to where the window started.
+        fillBoxes(ui);
+        ui.button("b1")->setFocus();
         const QSet<QRgb> themeColours{theme.window.rgb(),    theme.text.rgb(),
                                       theme.highlight.rgb(), theme.highlightedText.rgb(),
                                       theme.toolTip.rgb(),   theme.toolTipText.rgb()};
