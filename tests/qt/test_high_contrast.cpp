@@ -3,12 +3,14 @@
 
 // The window under a desktop's high-contrast palette, set while the program runs as a desktop's
 // integration sets it: every colour of the window is the theme's, every text reads at 4.5:1 and
-// every control's edge at 3:1, measured from the window's pixels; a desktop's normal palette
-// leaves the window exactly as it was, and nothing typed is lost on the way.
+// every control's edge at 3:1, the verdict's too, measured from the window's pixels; a theme's
+// change or a desktop's normal palette brings the window back exactly as it was, and nothing
+// typed is lost on the way.
 
 #include "ContrastProbe.h"
 #include "UiFixture.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
@@ -60,13 +62,26 @@ void HighContrastTest::followsTheDesktopAndBack()
     window->repaint();
     const QImage normal = windowPixels(window);
 
-    const std::pair<const char *, Theme> themes[] = {
+    // Each theme, and how the desktop leaves it again: a change of the platform theme, whose own
+    // palette here is a normal one (Qt's default), or a normal palette set by an integration
+    // (Breeze's colours, whose selection is under 7:1).
+    enum class WayBack { themeChange, normalPalette };
+    const struct {
+        const char *name;
+        Theme theme;
+        WayBack wayBack;
+    } themes[] = {
         {"black",
-         {Qt::black, Qt::white, QColor(0x1A, 0xEB, 0xFF), Qt::black, Qt::black, Qt::yellow}},
+         {Qt::black, Qt::white, QColor(0x1A, 0xEB, 0xFF), Qt::black, Qt::black, Qt::yellow},
+         WayBack::themeChange},
         {"white",
-         {Qt::white, Qt::black, QColor(0x37, 0x00, 0x6E), Qt::white, Qt::white, Qt::black}},
+         {Qt::white, Qt::black, QColor(0x37, 0x00, 0x6E), Qt::white, Qt::white, Qt::black},
+         WayBack::normalPalette},
     };
-    for (const auto &[name, theme] : themes) {
+    const Theme breeze{QColor(0xEF, 0xF0, 0xF1), QColor(0x23, 0x26, 0x29),
+                       QColor(0x3D, 0xAE, 0xE9), QColor(0xFC, 0xFC, 0xFC),
+                       QColor(0x31, 0x36, 0x3B), QColor(0xEF, 0xF0, 0xF1)};
+    for (const auto &[name, theme, wayBack] : themes) {
         qInfo("High-contrast %s theme:", name);
         QApplication::setPalette(desktopPalette(theme));
         // At once: the screen shows the window in the theme's face once the event loop has run;
@@ -77,10 +92,6 @@ void HighContrastTest::followsTheDesktopAndBack()
         const QImage pixels = windowPixels(window);
         checkFigures(textContrasts(pixels, window), 4.5);
         checkFigures(edgeContrasts(pixels, window), 3.0);
-        checkVerdictReads(ui);
-        // The verdict's answer counted and the focus moved: back to where the window started.
-        fillBoxes(ui);
-        ui.button("b1")->setFocus();
         const QSet<QRgb> themeColours{theme.window.rgb(),    theme.text.rgb(),
                                       theme.highlight.rgb(), theme.highlightedText.rgb(),
                                       theme.toolTip.rgb(),   theme.toolTipText.rgb()};
@@ -90,17 +101,23 @@ void HighContrastTest::followsTheDesktopAndBack()
                 qPrintable(
                     QStringLiteral("%1 is not a colour of the theme").arg(QColor(colour).name())));
         }
-    }
+        checkVerdictReads(ui);
+        // The verdict's answer counted and the focus moved: back to where the window started.
+        fillBoxes(ui);
+        ui.button("b1")->setFocus();
 
-    // A desktop's normal palette (Breeze's colours, whose selection is under 7:1): the window as
-    // it started, pixel for pixel.
-    Theme breeze{QColor(0xEF, 0xF0, 0xF1), QColor(0x23, 0x26, 0x29), QColor(0x3D, 0xAE, 0xE9),
-                 QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0xEF, 0xF0, 0xF1)};
-    QApplication::setPalette(desktopPalette(breeze));
-    (void)QTest::qWaitFor([&] { return windowPixels(window) == normal; }, 2000);
-    QCOMPARE(windowPixels(window), normal);
-    QCOMPARE(ui.text("eCevap"), QStringLiteral("15"));
-    QCOMPARE(ui.text("eYanlis"), QStringLiteral("2"));
+        // Back to the normal look: the window as it started, pixel for pixel, texts kept.
+        if (wayBack == WayBack::themeChange) {
+            QEvent themeChange(QEvent::ThemeChange);
+            QApplication::sendEvent(window, &themeChange);
+        } else {
+            QApplication::setPalette(desktopPalette(breeze));
+        }
+        (void)QTest::qWaitFor([&] { return windowPixels(window) == normal; }, 2000);
+        QVERIFY2(windowPixels(window) == normal, "the window did not return to its normal look");
+        QCOMPARE(ui.text("eCevap"), QStringLiteral("15"));
+        QCOMPARE(ui.text("eYanlis"), QStringLiteral("2"));
+    }
 }
 
 int main(int argc, char **argv)
