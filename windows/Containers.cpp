@@ -31,6 +31,38 @@ HBRUSH colours(HWND container, HDC dc)
     return brush ? brush : GetSysColorBrush(COLOR_BTNFACE);
 }
 
+COLORREF outlineColourOf(HWND container)
+{
+    return COLORREF(SendMessageW(GetParent(container), outlineColourMessage, 0,
+                                 reinterpret_cast<LPARAM>(container)));
+}
+
+bool isOutlined(HWND child)
+{
+    wchar_t name[8] = {};
+    GetClassNameW(child, name, 8);
+    const LONG_PTR type = GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK;
+    return lstrcmpiW(name, L"Edit") == 0 ||
+           (lstrcmpiW(name, L"Button") == 0 && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON));
+}
+
+// A theme's line one pixel outside each edit box and push button: the system draws their
+// bevels in colours that may vanish against the container's.
+void outlineChildren(HWND container, HDC dc, HBRUSH outline)
+{
+    for (HWND child = GetWindow(container, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child) || !isOutlined(child)) {
+            continue;
+        }
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(HWND_DESKTOP, container, reinterpret_cast<POINT *>(&rect), 2);
+        InflateRect(&rect, 1, 1);
+        FrameRect(dc, &rect, outline);
+    }
+}
+
 HFONT fontOf(HWND container)
 {
     return reinterpret_cast<HFONT>(GetWindowLongPtrW(container, GWLP_USERDATA));
@@ -47,8 +79,16 @@ void paintGroupBox(HWND box, HDC dc, const RECT &client)
     RECT frame{client.left, client.top + zero.cy / 2 - 1, client.right - 1, client.bottom - 1};
     RECT highlight = frame;
     OffsetRect(&highlight, 1, 1);
-    FrameRect(dc, &highlight, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
-    FrameRect(dc, &frame, GetSysColorBrush(COLOR_BTNSHADOW));
+    const COLORREF outlineColour = outlineColourOf(box);
+    if (outlineColour == CLR_INVALID) {
+        FrameRect(dc, &highlight, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
+        FrameRect(dc, &frame, GetSysColorBrush(COLOR_BTNSHADOW));
+    } else {
+        const UniqueBrush outline(CreateSolidBrush(outlineColour));
+        FrameRect(dc, &highlight, outline.get());
+        FrameRect(dc, &frame, outline.get());
+        outlineChildren(box, dc, outline.get());
+    }
 
     const int length = GetWindowTextLengthW(box);
     if (length > 0) {
@@ -69,7 +109,14 @@ void paintPanel(HWND panel, HDC dc, const RECT &client)
 {
     const HBRUSH background = colours(panel, dc);
     RECT bevel = client;
-    DrawEdge(dc, &bevel, BDR_RAISEDINNER, BF_RECT);
+    const COLORREF outlineColour = outlineColourOf(panel);
+    if (outlineColour == CLR_INVALID) {
+        DrawEdge(dc, &bevel, BDR_RAISEDINNER, BF_RECT);
+    } else {
+        const UniqueBrush outline(CreateSolidBrush(outlineColour));
+        FrameRect(dc, &bevel, outline.get());
+        outlineChildren(panel, dc, outline.get());
+    }
     const int length = GetWindowTextLengthW(panel);
     if (length > 0) {
         std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
@@ -94,6 +141,7 @@ LRESULT containerMessage(Look look, HWND window, UINT message, WPARAM wParam, LP
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORSCROLLBAR:
+    case outlineColourMessage:
         return SendMessageW(GetParent(window), message, wParam, lParam);
     case WM_SETFONT:
         SetWindowLongPtrW(window, GWLP_USERDATA, static_cast<LONG_PTR>(wParam));

@@ -12,6 +12,10 @@
 // form. Each asks its parent for its own colours with WM_CTLCOLORSTATIC, so the form alone
 // decides every colour.
 inline constexpr wchar_t groupBoxClass[] = L"TGroupBox";
+// Asked of a container's parent too (lParam the container): the colour of the line that, in a
+// high-contrast theme, draws its frame and outlines its edit boxes and push buttons, or
+// CLR_INVALID for the normal look's etched frame and bevel.
+inline constexpr UINT outlineColourMessage = WM_APP + 1;
 inline constexpr wchar_t panelClass[] = L"TPanel";
 
 void registerContainerClasses(HINSTANCE instance);

@@ -46,3 +46,17 @@ private:
     HWND window_;
     HDC dc_;
 };
+
+// The device context of a whole window, its frame with it (GetWindowDC), for one scope.
+class WholeWindowDC {
+public:
+    explicit WholeWindowDC(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+    ~WholeWindowDC() { ReleaseDC(window_, dc_); }
+    WholeWindowDC(const WholeWindowDC &) = delete;
+    WholeWindowDC &operator=(const WholeWindowDC &) = delete;
+    HDC get() const noexcept { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};

@@ -223,6 +223,20 @@ LRESULT TTableForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSCOLORCHANGE:
         onSysColorChange();
         return 0;
+    case WM_SETTINGCHANGE:
+        onSettingChange(wParam);
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    case WM_ERASEBKGND:
+        return onEraseBackground(reinterpret_cast<HDC>(wParam));
+    case WM_NCPAINT:
+    case WM_NCACTIVATE: {
+        // The system paints the frame in its own colours, at activation without a WM_NCPAINT.
+        const LRESULT result = DefWindowProcW(handle_, message, wParam, lParam);
+        outlineWindowFrame();
+        return result;
+    }
+    case outlineColourMessage:
+        return LRESULT(outlineColour(reinterpret_cast<HWND>(lParam)));
     case WM_ENDSESSION:
         if (wParam) {
             application_.sessionEnded();

@@ -12,9 +12,11 @@
 
 #include "ApplicationServices.h"
 #include "GdiHandles.h"
+#include "SystemScheme.h"
 #include "TCustomForm.h"
 
 #include "drill/FormScaling.h"
+#include "form/ColourScheme.h"
 #include "form/MainFormTable.h"
 
 #include <windows.h>
@@ -75,8 +77,16 @@ private:
 
     // The colours and the fonts (TableFormLook.cpp).
     LRESULT onCtlColor(HDC dc, HWND control);
+    // The colours made again from the system's, after a change of its colours or its
+    // high-contrast setting, and the window painted in them.
     void onSysColorChange();
-    form::Colour backgroundOf(int row) const noexcept;
+    void onSettingChange(WPARAM setting);
+    LRESULT onEraseBackground(HDC dc);
+    // The line a container draws round its frame and its boxes and buttons in a theme, or
+    // CLR_INVALID for the normal look's bevels.
+    COLORREF outlineColour(HWND container) const noexcept;
+    // In a theme, the window's frame outlined against the desktop, over the system's frame.
+    void outlineWindowFrame() noexcept;
     void rebuildBrushes();
     HBRUSH brush(form::Colour colour) const noexcept;
     // Tahoma at that pixel height, made once.
@@ -95,6 +105,7 @@ private:
     static void scrollWholeTextIntoView(HWND edit);
 
     std::array<HWND, form::controls.size()> handles_{};
+    form::FormColours colours_{currentSystemScheme()};
     std::array<UniqueBrush, 13> brushes_{};
     drill::FormScale scale_;
     int windowFontPixels_ = form::windowFont.pixelHeight;

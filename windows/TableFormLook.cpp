@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Torvi maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colours of the table, from the system's where it names one and kept up with its changes,
-// and the fonts: Tahoma at each size made once, and the fitting font of the large boxes.
+// The colours, as the shared rule gives them from the system's (the table's look, or a theme's
+// in high contrast) and kept up with their changes, with a theme's outlines; and the fonts:
+// Tahoma at each size made once, and the fitting font of the large boxes.
 #include "TableForm.h"
 
 #include "ExceptionHandler.h"
@@ -13,30 +14,7 @@
 #include <exception>
 #include <string>
 
-namespace {
-
 using form::Colour;
-
-COLORREF colourRef(Colour colour)
-{
-    const int system = form::systemColourIndex(colour);
-    if (system >= 0) {
-        return GetSysColor(system);
-    }
-    const std::uint32_t rgb = form::classicRgb(colour);
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-} // namespace
-
-form::Colour TTableForm::backgroundOf(int row) const noexcept
-{
-    while (row >= 0 && form::controls[std::size_t(row)].colour == Colour::parent) {
-        const std::size_t parent = form::indexOf(form::controls[std::size_t(row)].parent);
-        row = parent < form::controls.size() ? int(parent) : -1;
-    }
-    return row < 0 ? form::formColour : form::controls[std::size_t(row)].colour;
-}
 
 LRESULT TTableForm::onCtlColor(HDC dc, HWND control)
 {
@@ -44,16 +22,19 @@ LRESULT TTableForm::onCtlColor(HDC dc, HWND control)
     if (row < 0) {
         return reinterpret_cast<LRESULT>(brush(form::formColour));
     }
-    const Colour background = backgroundOf(row);
-    SetTextColor(dc, colourRef(form::controls[std::size_t(row)].font.colour));
-    SetBkColor(dc, colourRef(background));
+    const form::Control &entry = form::controls[std::size_t(row)];
+    const Colour background = form::backgroundOf(entry.name);
+    const form::ColourPair colours = colours_.pair(background, entry.font.colour);
+    SetTextColor(dc, colourRef(colours.text));
+    SetBkColor(dc, colourRef(colours.background));
     return reinterpret_cast<LRESULT>(brush(background));
 }
 
 void TTableForm::rebuildBrushes()
 {
+    colours_ = form::FormColours(currentSystemScheme());
     for (std::size_t colour = 0; colour < brushes_.size(); ++colour) {
-        brushes_[colour].reset(CreateSolidBrush(colourRef(Colour(colour))));
+        brushes_[colour].reset(CreateSolidBrush(colourRef(colours_.background(Colour(colour)))));
     }
 }
 
@@ -67,6 +48,48 @@ void TTableForm::onSysColorChange()
     rebuildBrushes();
     RedrawWindow(handle_, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+void TTableForm::onSettingChange(WPARAM setting)
+{
+    if (setting == SPI_SETHIGHCONTRAST) {
+        onSysColorChange();
+    }
+}
+
+LRESULT TTableForm::onEraseBackground(HDC dc)
+{
+    // The form's face is the rule's too: a theme may give it another colour than the system's.
+    RECT client{};
+    GetClientRect(handle_, &client);
+    FillRect(dc, &client, brush(form::formColour));
+    return 1;
+}
+
+COLORREF TTableForm::outlineColour(HWND container) const noexcept
+{
+    const int row = rowOf(container);
+    if (row < 0 || !colours_.themed()) {
+        return CLR_INVALID;
+    }
+    return colourRef(colours_.edge(form::backgroundOf(form::controls[std::size_t(row)].name)));
+}
+
+void TTableForm::outlineWindowFrame() noexcept
+{
+    if (!colours_.themed() || !IsWindowVisible(handle_)) {
+        return;
+    }
+    // The face's own text colour: it reads against the face within and, where a theme gives
+    // the desktop the face's colour, as the contrast themes do, against the desktop around.
+    const UniqueBrush outline(CreateSolidBrush(colourRef(colours_.edge(form::formColour))));
+    const WholeWindowDC dc(handle_);
+    RECT frame{};
+    GetWindowRect(handle_, &frame);
+    OffsetRect(&frame, -frame.left, -frame.top);
+    FrameRect(dc.get(), &frame, outline.get());
+    InflateRect(&frame, -1, -1);
+    FrameRect(dc.get(), &frame, outline.get());
 }
 
 HFONT TTableForm::tahoma(int pixels)

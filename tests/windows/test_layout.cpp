@@ -310,8 +310,10 @@ TEST_F(LayoutTest, ContainersPaintTheirColour)
 
 TEST_F(LayoutTest, ColoursFollowTheSystemsWhenTheyChange)
 {
+    // Light, so that the window's text still reads on it: on a dark one the shared colour rule
+    // gives the form the theme's colours instead (test_high_contrast).
     const COLORREF before = GetSysColor(COLOR_INFOBK);
-    const COLORREF changed = before == RGB(12, 34, 56) ? RGB(56, 34, 12) : RGB(12, 34, 56);
+    const COLORREF changed = before == RGB(250, 236, 200) ? RGB(200, 236, 250) : RGB(250, 236, 200);
     const int element = COLOR_INFOBK;
     ASSERT_TRUE(SetSysColors(1, &element, &changed));
     const bool followed =
