@@ -21,6 +21,9 @@ const {
 const TEXT_LEAST = 4.5;
 const EDGE_LEAST = 3;
 const DESKTOP = {width: 800, height: 600, deviceScaleFactor: 1};
+const PHONE = {width: 375, height: 667, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
+// How far a text may lie from where it is in normal colours, in CSS pixels.
+const PLACE_SLACK = 0.5;
 
 // Firefox's forced colours: its own colours over every page, taken from the system colours,
 // which these preferences set as a high-contrast theme of Windows does.
@@ -50,20 +53,25 @@ function firefoxPalette({canvas, text, highlight, highlightText, grey, link}) {
 }
 
 // Each theme is its own browser where the browser reads its colours once, at its start; in
-// Chromium one browser takes each in turn.
+// Chromium one browser takes each in turn. Normal colours come first, for where each text lies
+// there; their look is the window's own, below WCAG's figures, and is not measured.
 const THEMES = {
   chromium: [
-    {name: 'forced colours, dark', features: [{name: 'prefers-color-scheme', value: 'dark'}]},
-    {name: 'forced colours, light', features: [{name: 'prefers-color-scheme', value: 'light'}]},
-    {name: 'forced colours, dark, on a phone held upright',
-     features: [{name: 'prefers-color-scheme', value: 'dark'}],
-     viewport: {width: 375, height: 667, deviceScaleFactor: 1, hasTouch: true, isMobile: true}},
+    {name: 'normal colours', forced: false},
+    {name: 'forced colours, dark', forced: true,
+     features: [{name: 'prefers-color-scheme', value: 'dark'}]},
+    {name: 'forced colours, light', forced: true,
+     features: [{name: 'prefers-color-scheme', value: 'light'}]},
+    {name: 'normal colours, on a phone held upright', forced: false, viewport: PHONE},
+    {name: 'forced colours, dark, on a phone held upright', forced: true,
+     features: [{name: 'prefers-color-scheme', value: 'dark'}], viewport: PHONE},
   ],
   firefox: [
-    {name: 'high contrast black', prefs: firefoxPalette({
+    {name: 'normal colours', forced: false, prefs: {}},
+    {name: 'high contrast black', forced: true, prefs: firefoxPalette({
       canvas: '#000000', text: '#ffffff', highlight: '#1aebff', highlightText: '#000000',
       grey: '#3ff23f', link: '#ffff00'})},
-    {name: 'high contrast white', prefs: firefoxPalette({
+    {name: 'high contrast white', forced: true, prefs: firefoxPalette({
       canvas: '#ffffff', text: '#000000', highlight: '#37006e', highlightText: '#ffffff',
       grey: '#600000', link: '#00009f'})},
   ],
@@ -134,16 +142,39 @@ function shown() {
   return {texts, edges};
 }
 
+// Where a text lies: its ends and its middle. A box centres its value in its height, from which
+// a border takes a pixel at the top and at the bottom.
+function place([left, top, right, bottom]) {
+  return [left, right, (top + bottom) / 2];
+}
+
 // Measures what the page shows now; the figures go to the log, what falls short to `failures`.
-async function measure(page, theme, state, failures) {
-  const image = decodePng(await page.tab.screenshot({type: 'png'}));
+// In normal colours, it keeps where each text lies in `places`, against which the texts under a
+// theme are held.
+async function measure(page, theme, state, failures, places) {
   const {texts, edges} = await page.script(shown);
+  const where = `${theme.viewport ? 'phone' : 'desktop'}, ${state}: `;
+  if (!theme.forced) {
+    for (const [name, box] of texts) {
+      places.set(where + name, box);
+    }
+    console.log(`${theme.name}, ${state}: ${texts.length} texts' places`);
+    return;
+  }
+  const image = decodePng(await page.tab.screenshot({type: 'png'}));
   const lines = [];
   for (const [name, box] of texts) {
     const {ratio, ink, background} = textContrast(image, box);
-    lines.push(`text ${name}: ${ratio.toFixed(2)}:1, ${ink} on ${background}`);
+    const normal = places.get(where + name);
+    const moved = normal ? Math.max(...place(box).map((v, i) => Math.abs(v - place(normal)[i])))
+                         : Infinity;
+    lines.push(`text ${name}: ${ratio.toFixed(2)}:1, ${ink} on ${background}, ` +
+               `moved ${moved.toFixed(2)} px`);
     if (!(ratio >= TEXT_LEAST)) {
-      failures.push(`${theme}, ${state}: the text ${name} at ${ratio.toFixed(2)}:1`);
+      failures.push(`${theme.name}, ${state}: the text ${name} at ${ratio.toFixed(2)}:1`);
+    }
+    if (!(moved <= PLACE_SLACK)) {
+      failures.push(`${theme.name}, ${state}: the text ${name} moved by ${moved} px`);
     }
   }
   for (const [name, box, skip] of edges) {
@@ -151,17 +182,17 @@ async function measure(page, theme, state, failures) {
     const each = Object.entries(sides).map(([side, r]) => `${side} ${r.toFixed(2)}`).join(', ');
     lines.push(`edge ${name}: ${ratio === null ? 'none' : ratio.toFixed(2) + ':1'} (${each})`);
     if (!(ratio >= EDGE_LEAST)) {
-      failures.push(`${theme}, ${state}: the edge of ${name} at ` +
+      failures.push(`${theme.name}, ${state}: the edge of ${name} at ` +
                     `${ratio === null ? 'no side' : ratio.toFixed(2) + ':1'}`);
     }
   }
-  console.log(`${theme}, ${state}:\n  ${lines.join('\n  ')}`);
+  console.log(`${theme.name}, ${state}:\n  ${lines.join('\n  ')}`);
 }
 
-async function measureTheme(page, url, theme, failures) {
+async function measureTheme(page, url, theme, failures, places) {
   await page.load(url);
-  assert.ok(await page.script(() => matchMedia('(forced-colors: active)').matches),
-            `${theme.name}: the browser is not in forced colours`);
+  assert.equal(await page.script(() => matchMedia('(forced-colors: active)').matches),
+               theme.forced, `${theme.name}: forced colours on or off`);
   if (theme.viewport) {
     assert.ok(await page.script((media) => matchMedia(media).matches, FORM.phoneMedia),
               `${theme.name}: the page is not in its phone arrangement`);
@@ -173,18 +204,18 @@ async function measureTheme(page, url, theme, failures) {
   await page.typeInto('eCevap', '15');
   await page.click('bDogruMu');
   await page.waitForDialog();
-  await measure(page, theme.name, 'the verdict', failures);
+  await measure(page, theme, 'the verdict', failures, places);
   await page.press('Enter');
   await page.waitForNoDialog();
   await page.waitUntil(async () => (await page.text('eDogru')) !== '', 5000, 'the counts');
-  await measure(page, theme.name, 'the form after the check', failures);
+  await measure(page, theme, 'the form after the check', failures, places);
   // A division by zero.
   await page.click('rBol');
   await page.click('ts2');
   await page.click('Button11');
   await page.click('bDogruMu');
   await page.waitForDialog();
-  await measure(page, theme.name, 'the error box', failures);
+  await measure(page, theme, 'the error box', failures, places);
   await page.press('Enter');
   await page.waitForNoDialog();
   assert.deepEqual(page.errors, []);
@@ -237,11 +268,13 @@ describe('the measures', () => {
 });
 
 describe(`the page under high-contrast themes in ${BROWSER}`, {timeout: 300000}, () => {
-  test('every text at 4.5:1 and every edge at 3:1', async () => {
+  test('every text at 4.5:1 and in its place, every edge at 3:1', async () => {
     const server = await startServer();
     const failures = [];
+    const places = new Map();
     let browser = null;
     let page = null;
+    let session = null;
     try {
       for (const theme of THEMES) {
         if (!browser || theme.prefs) {
@@ -250,15 +283,16 @@ describe(`the page under high-contrast themes in ${BROWSER}`, {timeout: 300000},
           }
           browser = await startBrowser(800, 600, {prefs: theme.prefs});
           page = new Page(await browser.newPage());
+          session = BROWSER === 'chromium' ? await page.tab.createCDPSession() : null;
         }
-        if (theme.features) {
-          const session = await page.tab.createCDPSession();
+        if (session) {
           await session.send('Emulation.setEmulatedMedia', {
-            features: [{name: 'forced-colors', value: 'active'}, ...theme.features],
+            features: [{name: 'forced-colors', value: theme.forced ? 'active' : 'none'},
+                       ...(theme.features || [])],
           });
         }
         await page.tab.setViewport(theme.viewport || DESKTOP);
-        await measureTheme(page, server.url, theme, failures);
+        await measureTheme(page, server.url, theme, failures, places);
       }
     } finally {
       if (browser) {
