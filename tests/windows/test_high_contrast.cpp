@@ -483,18 +483,29 @@ TEST_F(HighContrastTest, EveryTextAndEdgeReadsInTheScheme)
     std::printf("== high contrast %s\n", schemeName().c_str());
     std::vector<Reading> verdict;
     answerTwelvePlusThree([&](HWND box) {
-        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(box, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const Shot shot(screenRect(box));
         for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            wchar_t name[32] = {};
-            GetClassNameW(child, name, 32);
-            if (!isPushButton(child) && lstrcmpiW(name, L"Button") != 0 && IsWindowVisible(child) &&
-                GetWindowTextLengthW(child) > 0) {
-                const Shot shot(screenRect(child));
+            if (!IsWindowVisible(child) || GetWindowTextLengthW(child) == 0) {
+                continue;
+            }
+            if (isPushButton(child)) {
+                // Inside the focus rectangle.
+                verdict.push_back(
+                    readText(shot, "verdict's button", grown(clientRectOnScreen(child), -5)));
+                verdict.push_back(readControlEdge(shot, "verdict's button edge", child));
+            } else {
                 verdict.push_back(readText(shot, "verdict", clientRectOnScreen(child)));
             }
         }
+        std::vector<Side> sides;
+        for (const RECT &band : bands(screenRect(box), 2)) {
+            sides.push_back({band, rgbOf(GetSysColor(COLOR_BACKGROUND))});
+        }
+        verdict.push_back(readEdge(shot, "verdict's frame", sides));
     });
-    ASSERT_EQ(verdict.size(), 1u) << "the verdict's text was not found";
+    ASSERT_EQ(verdict.size(), 4u) << "the verdict's text or its button was not found";
     expectReadable(verdict);
     expectReadable(readWindow(shotOfWindow(), true));
 }
