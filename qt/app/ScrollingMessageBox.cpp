@@ -4,25 +4,23 @@
 #include "ScrollingMessageBox.h"
 
 #include "CopiedBoxText.h"
+#include "MessageTextAccessible.h"
+#include "MessageTextView.h"
 #include "WindowFrame.h"
-#include "WrappedText.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -41,15 +39,8 @@ ScrollingMessageBox::ScrollingMessageBox(const QString &caption, const QString &
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
 
-    view_ = new QPlainTextEdit(this);
-    view_->setReadOnly(true);
-    view_->setFrameShape(QFrame::NoFrame);
-    // The text on the box's own background, as a message box shows its text.
-    view_->viewport()->setBackgroundRole(QPalette::Window);
-    view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    view_->setWordWrapMode(QTextOption::WordWrap);
-    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setPlainText(text);
+    installMessageTextAccessibility();
+    view_ = new MessageTextView(text, this);
 
     auto *buttons = new QDialogButtonBox(this);
     // The class library's own dialog says "OK" in every language.
@@ -72,23 +63,11 @@ void ScrollingMessageBox::fitToWorkArea()
     const int chrome = margins.top() + margins.bottom() + layout()->spacing() +
                        ok_->parentWidget()->sizeHint().height();
     const int tallestView = area.height() - frame.top() - frame.bottom() - chrome;
-    // The text's own height at the view's width, laid out no further than the view can show.
-    // Lines break between words; only a text with a word wider than the view is broken
-    // anywhere, since breaking at a word where there is one makes a long word cost the square of
-    // its length.
-    const int documentMargins = 2 * int(view_->document()->documentMargin());
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
-    const int textWidth = width - margins.left() - margins.right() - documentMargins - scrollBar -
-                          2 * view_->frameWidth();
-    WrappedText wrapped = wrapText(text_, view_->font(), textWidth, std::numeric_limits<int>::max(),
-                                   QTextOption::WordWrap);
-    if (wrapped.overflows) {
-        view_->setWordWrapMode(QTextOption::WrapAnywhere);
-        wrapped = wrapText(text_, view_->font(), textWidth, tallestView, QTextOption::WrapAnywhere);
-    }
-    // The view counts its last line as shown only with a pixel to spare below it.
-    const int wholeHeight = wrapped.height + documentMargins + 1 + 2 * view_->frameWidth();
-    const int viewHeight = wrapped.taller ? tallestView : std::min(wholeHeight, tallestView);
+    const int textWidth =
+        width - margins.left() - margins.right() - 2 * view_->margin() - scrollBar;
+    const int wholeHeight = view_->breakLines(textWidth) + 2 * view_->margin();
+    const int viewHeight = std::min(wholeHeight, tallestView);
     setFixedSize(width, std::max(viewHeight, 0) + chrome);
 }
 

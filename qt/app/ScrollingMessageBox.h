@@ -6,12 +6,13 @@
 #include <QDialog>
 #include <QString>
 
-class QPlainTextEdit;
+class MessageTextView;
 class QPushButton;
 
 // A message too long for a message box: the same caption and "OK" button, the text in a
-// read-only view that wraps it anywhere and scrolls, the whole box at most the screen's work
-// area and centred in it, so that its caption and its button stay in view.
+// read-only view that breaks it into lines between words, or anywhere in a word wider than the
+// view, and scrolls (MessageTextView.h), the whole box at most the screen's work area and centred
+// in it, so that its caption and its button stay in view.
 class ScrollingMessageBox : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString text READ text CONSTANT)
@@ -21,6 +22,7 @@ public:
 
     QString text() const { return text_; }
     QPushButton *okButton() const { return ok_; }
+    MessageTextView *view() const { return view_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,6 +32,6 @@ private:
     void fitToWorkArea();
 
     QString text_;
-    QPlainTextEdit *view_ = nullptr;
+    MessageTextView *view_ = nullptr;
     QPushButton *ok_ = nullptr;
 };

@@ -15,6 +15,7 @@ struct WrappedText {
 };
 
 // Lays the text out in lines `width` pixels wide, its line breaks kept, and stops once the lines
-// are taller than `heightLimit`: a page-long text costs only the lines that show.
+// are taller than `heightLimit` or one is wider than `width`: a page-long text costs about the
+// lines that show, whatever its length.
 WrappedText wrapText(const QString &text, const QFont &font, int width, int heightLimit,
                      QTextOption::WrapMode wrapMode);
