@@ -66,9 +66,12 @@ inline std::size_t wholeCharactersIn(std::u16string_view paragraph, std::size_t 
     return whole;
 }
 
+// No more than `mostLines` lines are made, the first of all; what they do not reach is not looked
+// at, so that asking whether a text is taller than a height costs only that height's lines.
 template <typename FittingUnits>
 std::vector<TextLine> breakIntoLines(std::u16string_view text, int width,
-                                     FittingUnits &&fittingUnits)
+                                     FittingUnits &&fittingUnits,
+                                     std::size_t mostLines = std::size_t(-1))
 {
     std::vector<TextLine> lines;
     const auto paragraphEndFrom = [text](std::size_t from) {
@@ -76,7 +79,7 @@ std::vector<TextLine> breakIntoLines(std::u16string_view text, int width,
     };
     std::size_t start = 0;
     std::size_t paragraphEnd = paragraphEndFrom(0);
-    while (start < text.size()) {
+    while (start < text.size() && lines.size() < mostLines) {
         const std::u16string_view paragraph = text.substr(start, paragraphEnd - start);
         std::size_t length =
             paragraph.empty()
@@ -95,7 +98,7 @@ std::vector<TextLine> breakIntoLines(std::u16string_view text, int width,
         start += length;
         if (start == paragraphEnd && paragraphEnd < text.size()) {
             start += text.substr(paragraphEnd, 2) == u"\r\n" ? 2 : 1;
-            if (start == text.size()) {
+            if (start == text.size() && lines.size() < mostLines) {
                 lines.push_back({start, 0});
             }
             paragraphEnd = paragraphEndFrom(start);

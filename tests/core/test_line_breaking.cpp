@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm> // std::equal, std::min
 #include <cstddef>
 #include <functional> // std::ref
 #include <initializer_list>
@@ -151,6 +152,37 @@ TEST(LineBreakingCost, aPageIsMeasuredAboutOnce)
         EXPECT_GE(lines.size(), text.size() / 40);
         EXPECT_LE(font.looked, text.size() + text.size() / 4);
     }
+}
+
+// Asked for the first lines alone, it gives those of the whole text and measures no further.
+TEST(LineBreakingCost, theFirstLinesCostOnlyThemselves)
+{
+    struct Row {
+        std::u16string_view text;
+        std::size_t mostLines;
+    };
+    for (const Row &row : {Row{u"ab cd ef gh", 2}, Row{u"abcdefghij", 1}, Row{u"ab\ncd\n", 3},
+                           Row{u"ab\ncd\n", 2}, Row{u"ab", 5}, Row{u"abcdef", 0}}) {
+        SCOPED_TRACE(testtext::describe(row.text) + " to " + std::to_string(row.mostLines));
+        FakeFont all;
+        const std::vector<drill::TextLine> whole =
+            drill::breakIntoLines(row.text, 3, std::ref(all));
+        FakeFont first;
+        const std::vector<drill::TextLine> lines =
+            drill::breakIntoLines(row.text, 3, std::ref(first), row.mostLines);
+        ASSERT_EQ(lines.size(), std::min(row.mostLines, whole.size()));
+        EXPECT_TRUE(std::equal(lines.begin(), lines.end(), whole.begin()));
+        // A line measures at most one code unit past itself.
+        std::size_t reach = 0;
+        for (const drill::TextLine &line : lines) {
+            reach += line.length + 1;
+        }
+        EXPECT_LE(first.looked, reach);
+    }
+    std::u16string page(1'000'000, u'a');
+    FakeFont font;
+    EXPECT_EQ(drill::breakIntoLines(page, 40, std::ref(font), 10).size(), 10u);
+    EXPECT_LE(font.looked, 10u * 41);
 }
 
 } // namespace
