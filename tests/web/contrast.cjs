@@ -132,10 +132,11 @@ function textContrast(image, [left, top, right, bottom]) {
 // side, the outermost line of pixels against the line just outside it and the line just inside
 // it, whichever differs more, at every point of the side but its corners. The side's figure is
 // its weakest point, and the edge's figure its weakest side. A browser may snap an edge at a
-// fraction of a pixel to either neighbour, so the line is looked for one pixel either way.
-// Points within one of the rectangles in `skip` (a caption in the frame, say) are left out; a
-// side along the screen's border has only its inside to stand against.
-function edgeContrast(image, [left, top, right, bottom], skip = []) {
+// fraction of a pixel to either neighbour, so the line is looked for at each of `shifts`, in
+// pixels outwards (a ring inside a control's border is looked for inwards only, lest the border
+// be taken for it). Points within one of the rectangles in `skip` (a caption in the frame, say)
+// are left out; a side along the screen's border has only its inside to stand against.
+function edgeContrast(image, [left, top, right, bottom], {skip = [], shifts = [0, -1, 1]} = {}) {
   const inside = (x, y) =>
     skip.some(([l, t, r, b]) => x >= Math.floor(l) && x < Math.ceil(r) && y >= Math.floor(t) &&
                                 y < Math.ceil(b));
@@ -153,7 +154,7 @@ function edgeContrast(image, [left, top, right, bottom], skip = []) {
   const figures = {};
   for (const [name, side] of Object.entries(sides)) {
     let best = null;
-    for (const shift of [0, -1, 1]) {
+    for (const shift of shifts) {
       let weakest = Infinity;
       for (let i = 2; i < side.length - 2; i++) {
         const x = side.start[0] + side.along[0] * i + side.out[0] * shift;

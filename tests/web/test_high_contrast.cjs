@@ -178,7 +178,7 @@ async function measure(page, theme, state, failures, places) {
     }
   }
   for (const [name, box, skip] of edges) {
-    const {ratio, sides} = edgeContrast(image, box, skip);
+    const {ratio, sides} = edgeContrast(image, box, {skip});
     const each = Object.entries(sides).map(([side, r]) => `${side} ${r.toFixed(2)}`).join(', ');
     lines.push(`edge ${name}: ${ratio === null ? 'none' : ratio.toFixed(2) + ':1'} (${each})`);
     if (!(ratio >= EDGE_LEAST)) {
@@ -187,6 +187,35 @@ async function measure(page, theme, state, failures, places) {
     }
   }
   console.log(`${theme.name}, ${state}:\n  ${lines.join('\n  ')}`);
+}
+
+// The focused control's name and the rectangle round its focus ring: its outline, or its
+// caption's for a radio button.
+function focusRing() {
+  const focused = document.activeElement;
+  const ringed = focused.matches('.radio input') ? focused.parentElement.querySelector('span')
+                                                 : focused;
+  const style = getComputedStyle(ringed);
+  const out = style.outlineStyle === 'none'
+                  ? 0 : parseFloat(style.outlineOffset) + parseFloat(style.outlineWidth);
+  const r = ringed.getBoundingClientRect();
+  return [focused.id, [r.left - out, r.top - out, r.right + out, r.bottom + out]];
+}
+
+// Under a theme, the focus ring at 3:1 against what lies on either side of it, as an edge.
+async function measureFocus(page, theme, failures) {
+  if (!theme.forced) {
+    return;
+  }
+  const image = decodePng(await page.tab.screenshot({type: 'png'}));
+  const [name, ring] = await page.script(focusRing);
+  const {ratio} = edgeContrast(image, ring, {shifts: [0, -1]});
+  console.log(`${theme.name}, the focus on ${name}: its ring ` +
+              `${ratio === null ? 'none' : ratio.toFixed(2) + ':1'}`);
+  if (!(ratio >= EDGE_LEAST)) {
+    failures.push(`${theme.name}: the focus ring of ${name} at ` +
+                  `${ratio === null ? 'no side' : ratio.toFixed(2) + ':1'}`);
+  }
 }
 
 async function measureTheme(page, url, theme, failures, places) {
@@ -209,6 +238,9 @@ async function measureTheme(page, url, theme, failures, places) {
   await page.waitForNoDialog();
   await page.waitUntil(async () => (await page.text('eDogru')) !== '', 5000, 'the counts');
   await measure(page, theme, 'the form after the check', failures, places);
+  await measureFocus(page, theme, failures);
+  await page.click('eCevap');
+  await measureFocus(page, theme, failures);
   // A division by zero.
   await page.click('rBol');
   await page.click('ts2');
@@ -218,6 +250,8 @@ async function measureTheme(page, url, theme, failures, places) {
   await measure(page, theme, 'the error box', failures, places);
   await page.press('Enter');
   await page.waitForNoDialog();
+  await page.click('rTopla');
+  await measureFocus(page, theme, failures);
   assert.deepEqual(page.errors, []);
 }
 
