@@ -32,21 +32,21 @@ mergeInto(LibraryManager.library, {
             // A modal dialog keeps a margin of 2em and 6 pixels to the viewport.
             return chrome + height <= innerHeight - (2 * torviDialogs.fontPixels + 6) * zoom;
         },
-        // A message longer than this is set in pieces of about as many code units, each a block
+        // A message longer than this is shown in pieces of about as many code units, each a block
         // that the browser lays out only while it is in view or near (the style sheet's .piece):
         // a browser lays a paragraph out at a cost that grows faster than its length where it is
-        // written without spaces or changes direction at every character, and all of a page-long
-        // message costs it most of a second at best. The pieces' texts are the message's, in
-        // order, each a text of the page's accessibility tree.
-        pieceUnits: 1024,
-        // A piece that can end after a space this close to its end does.
-        spaceReach: 256,
+        // written without spaces, changes direction at every character or is one long word of
+        // joined letters, and all of a page-long message costs it seconds, more than all of it a
+        // piece at a time. The pieces' texts are the message's, in order. The message element
+        // itself still holds the whole message, which the dialog's description is made of, so
+        // that a screen reader has all of it at once, and is not laid out.
+        pieceUnits: 512,
         graphemes: null,
-        // Where the piece from `start` (a grapheme boundary) ends: after a space near pieceUnits,
-        // or at pieceUnits, moved back to the start of the cluster it falls in, never between two
-        // halves of a pair, a letter and its marks or the parts of an emoji; a cluster longer
-        // than a piece is a piece of its own. Each piece costs its own length and a little more,
-        // so that setting a message costs its length.
+        // Where the piece from `start` (a grapheme boundary) ends: after a space in the last eighth
+        // of pieceUnits from it, or at pieceUnits, moved back to the start of the cluster it falls
+        // in, never between two halves of a pair, a letter and its marks or the parts of an
+        // emoji; a cluster longer than a piece is a piece of its own. Each piece costs its own
+        // length and a little more, so that setting a message costs its length.
         pieceEnd: function(text, start) {
             var size = torviDialogs.pieceUnits;
             if (text.length - start <= size) {
@@ -54,7 +54,7 @@ mergeInto(LibraryManager.library, {
             }
             var end = start + size;
             var space = text.lastIndexOf(" ", end - 1);
-            if (space >= end - torviDialogs.spaceReach) {
+            if (space >= end - size / 8) {
                 end = space + 1;
             }
             // A cluster's own characters decide where it ends: none of them lies past `reach`.
@@ -71,26 +71,34 @@ mergeInto(LibraryManager.library, {
                 }
             }
         },
-        // Sets the message element's text, in pieces where it is long; whether it is.
+        // Sets the message element's text; a long one is shown by pieces in a block after it,
+        // made for it, and the element is not shown. Whether it is.
         setMessage: function(element, text) {
             if (torviDialogs.graphemes === null && typeof Intl.Segmenter === "function") {
                 torviDialogs.graphemes = new Intl.Segmenter(undefined, {granularity: "grapheme"});
             }
+            element.textContent = text;
+            var shown = element.nextElementSibling;
+            if (shown !== null && shown.classList.contains("pieces")) {
+                shown.remove();
+            }
             // Without the browser's clusters a message stays whole, slow or not.
-            if (text.length <= torviDialogs.pieceUnits || !torviDialogs.graphemes) {
-                element.textContent = text;
+            var pieced = text.length > torviDialogs.pieceUnits && torviDialogs.graphemes !== null;
+            element.classList.toggle("shownInPieces", pieced);
+            if (!pieced) {
                 return false;
             }
-            var pieces = document.createDocumentFragment();
+            shown = document.createElement("div");
+            shown.className = "pieces";
             for (var start = 0; start < text.length;) {
                 var end = torviDialogs.pieceEnd(text, start);
                 var piece = document.createElement("span");
                 piece.className = "piece";
                 piece.textContent = text.slice(start, end);
-                pieces.appendChild(piece);
+                shown.appendChild(piece);
                 start = end;
             }
-            element.replaceChildren(pieces);
+            element.after(shown);
             return true;
         },
         parts: function(dialog) {
