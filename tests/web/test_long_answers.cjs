@@ -3,10 +3,14 @@
 
 // Long answers on the page in the browser TORVI_BROWSER names (Firefox by default), as
 // test_long_answers.py has them in Chromium: the table of answers in tests/long-answers.txt,
-// each of 10,000 and of 100,000 code units, pasted into the answer box, checked and the verdict
-// closed, each step timed until the frame that shows it against the same step for "a" repeated
-// in the same browser. No absolute time is asserted. The longest verdicts stay inside the
-// viewport, caption and OK button in view.
+// each of 10,000 and of 100,000 code units, on one page: pasted into the answer box, a digit
+// typed at its end and deleted again, checked, the verdict closed and the box emptied for the
+// next. Each step is timed until the frame that shows it and takes at most a second; where it
+// takes more, the same step in a plain <input> beside ours (the browser's own control, given the
+// same rule for its text's direction) shows what the browser's own box costs, and ours takes at
+// most a second more than that. A step is also compared with itself at the other length and with
+// the same step for "a" repeated in the same browser. The verdict quotes the answer whole, and
+// the longest verdicts stay inside the viewport, caption and OK button in view.
 
 'use strict';
 
@@ -21,7 +25,12 @@ const {BROWSER, WRONG, useBrowserPage} = require('./puppet.cjs');
 const TABLE = path.join(__dirname, '..', 'long-answers.txt');
 const SHORTER = 10000;
 const LONGER = 100000;
+const STEPS = ['take', 'key', 'delete', 'verdict', 'close'];
+// Up to this many tries of a length, the best of each step kept, while a step is over its limit.
 const TRIES = 3;
+// A step shows its outcome within this many milliseconds, or within this much more than the plain
+// box takes for the same.
+const LIMIT = 1000;
 // Ten times the text costs at most about ten times the time, where a cost growing with the
 // square of the length takes a hundred times; and no kind costs more than some times the
 // baseline, as fonts differ (Firefox's own text box draws an emoji at twenty times the cost of an
@@ -59,19 +68,30 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
   const nextFrame = () => page.script(
       () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
 
+  async function timed(act) {
+    const started = performance.now();
+    await act();
+    await nextFrame();
+    return performance.now() - started;
+  }
+
+  // Pastes into the focused box (one insertion, with its input event), types a digit at its end
+  // and deletes it.
+  async function edits(answer) {
+    return {
+      take: await timed(() => page.script(
+          (text) => document.execCommand('insertText', false, text), answer)),
+      key: await timed(() => page.press('5')),
+      delete: await timed(() => page.press('Backspace')),
+    };
+  }
+
   async function steps(answer) {
-    await page.load(server.url);
     await page.click('eCevap');
     await nextFrame();
-    let started = performance.now();
-    // As a paste: one insertion into the focused box, with its input event.
-    await page.script((text) => document.execCommand('insertText', false, text), answer);
-    await nextFrame();
-    const take = performance.now() - started;
-    started = performance.now();
-    await page.click('bDogruMu');
-    await nextFrame();
-    const verdict = performance.now() - started;
+    const times = await edits(answer);
+    assert.equal(await page.text('eCevap'), answer, 'the box does not hold the answer');
+    times.verdict = await timed(() => page.click('bDogruMu'));
     const shown = await page.openDialog();
     assert.ok(shown, 'no verdict');
     assert.equal(shown.text, 'CEVABINIZ:' + answer + WRONG);
@@ -85,22 +105,54 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
         button: b.top >= r.top && b.bottom <= r.bottom && b.left >= r.left && b.right <= r.right,
         caption: c.top >= r.top && c.bottom <= r.bottom && c.height > 0,
         rect: [r.left, r.top, r.width, r.height],
+        shown: (d.querySelector('.pieces') || d.querySelector('.text')).textContent,
       };
     });
-    started = performance.now();
-    await page.press('Enter');
-    await nextFrame();
-    const close = performance.now() - started;
+    assert.equal(place.shown, shown.text, 'the verdict does not show the answer whole');
+    times.close = await timed(() => page.press('Enter'));
     assert.equal(await page.openDialog(), null, 'the verdict did not close');
-    return [{take, verdict, close}, place];
+    await page.script(() => {
+      const box = document.getElementById('eCevap');
+      box.focus();
+      box.select();
+      document.execCommand('delete');
+    });
+    return [times, place];
   }
 
+  // The plain box's steps, as ours: the text pasted, a digit typed and deleted, then made inert
+  // and live again, as a modal dialog makes the page beneath it.
+  async function plainBoxSteps(answer) {
+    await page.script(() => {
+      const box = document.createElement('input');
+      box.id = 'plainBox';
+      box.style.unicodeBidi = 'plaintext';
+      document.body.appendChild(box);
+      box.focus();
+    });
+    await nextFrame();
+    const times = await edits(answer);
+    const inert = (on) => page.script((o) => {
+      document.getElementById('plainBox').inert = o;
+    }, on);
+    times.verdict = await timed(() => inert(true));
+    times.close = await timed(() => inert(false));
+    await page.script(() => document.getElementById('plainBox').remove());
+    return times;
+  }
+
+  const shown = (times) => STEPS.map((step) => `${step} ${times[step].toFixed(0).padStart(6)} ms`)
+      .join('  ');
+
   test('every kind costs in proportion to its length', async () => {
+    await page.load(server.url);
     const kinds = answerTable();
-    assert.ok(kinds.length >= 9);
+    assert.ok(kinds.length >= 17);
     const figures = new Map();
+    const plain = new Map();
     for (const [name, unit] of kinds) {
       for (const length of [SHORTER, LONGER]) {
+        const key = `${name}/${length}`;
         const answer = repeatedTo(unit, length);
         let best = null;
         for (let i = 0; i < TRIES; i++) {
@@ -111,23 +163,38 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
                         `${name}: the verdict's ${part} is not in view, at ${place.rect}`);
             }
           }
-          best = best === null ? measured : {
-            take: Math.min(best.take, measured.take),
-            verdict: Math.min(best.verdict, measured.verdict),
-            close: Math.min(best.close, measured.close),
-          };
+          best = best === null ? measured : Object.fromEntries(
+              STEPS.map((step) => [step, Math.min(best[step], measured[step])]));
+          if (STEPS.some((step) => best[step] > LIMIT) && !plain.has(key)) {
+            plain.set(key, await plainBoxSteps(answer));
+          }
+          if (STEPS.every((step) => best[step] <= LIMIT + (plain.get(key)?.[step] ?? 0))) {
+            break;
+          }
         }
-        figures.set(`${name}/${length}`, best);
-        console.log(`${name.padEnd(16)} ${String(length).padStart(6)}: take ` +
-                    `${best.take.toFixed(1).padStart(7)} ms  verdict ` +
-                    `${best.verdict.toFixed(1).padStart(7)} ms  close ` +
-                    `${best.close.toFixed(1).padStart(7)} ms`);
+        figures.set(key, best);
+        console.log(`${name.padEnd(24)} ${String(length).padStart(6)}: ${shown(best)}`);
+        if (plain.has(key)) {
+          console.log(`${'  the plain box'.padEnd(24)} ${String(length).padStart(6)}: ` +
+                      shown(plain.get(key)));
+        }
       }
     }
     const baseline = kinds[0][0];
-    for (const step of ['take', 'verdict', 'close']) {
+    for (const step of STEPS) {
       const at = (kind, length) => Math.max(figures.get(`${kind}/${length}`)[step], FLOOR);
       for (const [name] of kinds) {
+        for (const length of [SHORTER, LONGER]) {
+          const allowed = LIMIT + (plain.get(`${name}/${length}`)?.[step] ?? 0);
+          assert.ok(at(name, length) <= allowed,
+                    `${step} of ${name} at ${length}: ${at(name, length).toFixed(0)} ms, ` +
+                    `the plain box's ${(allowed - LIMIT).toFixed(0)} ms`);
+        }
+        // A step over the limit at either length, where the plain box's own cost allows it, is
+        // not compared.
+        if ([SHORTER, LONGER].some((length) => at(name, length) > LIMIT)) {
+          continue;
+        }
         const growth = at(name, LONGER) / at(name, SHORTER);
         assert.ok(growth <= MOST_GROWTH,
                   `${step} of ${name}: ${growth.toFixed(1)} times the time for ten times the text`);

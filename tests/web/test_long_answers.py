@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Long answers on the page in Chromium: the table of answers in tests/long-answers.txt, each of
-10,000 and of 100,000 code units, pasted into the answer box, checked and the verdict closed.
-Each step is timed until the frame that shows its outcome and compared with itself at the other
-length and with the same step for the table's first answer, "a" repeated, in the same browser:
-a step whose cost grew with the square of the length would take a hundred times as long for ten
-times the text, and a hundred times the baseline's at 100,000 or more. No absolute time is
-asserted. The longest verdicts stay inside the viewport, caption and OK button
-in view."""
+10,000 and of 100,000 code units, on one page: pasted into the answer box, a digit typed at its
+end and deleted again, checked, the verdict closed and the box emptied for the next. Each step
+is timed until the frame that shows its outcome and takes at most a second; where it takes more,
+the same step in a plain <input> beside ours (the browser's own control, given the same rule
+for its text's direction) shows what the browser's own box costs, and ours takes at most a
+second more than that. A step is also compared with itself at the other length and with the
+same step for the table's first answer, "a" repeated: a step whose cost grew with the square of
+the length would take a hundred times as long for ten times the text, and a hundred times the
+baseline's at 100,000 or more. The verdict quotes the answer whole, in what it shows and in
+its description in the accessibility tree, and the longest verdicts stay inside the viewport,
+caption and OK button in view."""
 
 import os
 import time
@@ -20,7 +24,12 @@ from pagedriver import WRONG, PageTest
 
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "long-answers.txt")
 SHORTER, LONGER = 10000, 100000
+STEPS = ("take", "key", "delete", "verdict", "close")
+# Up to this many tries of a length, the best of each step kept, while a step is over its limit.
 TRIES = 3
+# A step shows its outcome within this many seconds, or within this much more than the plain box
+# takes for the same.
+LIMIT = 1.0
 # Ten times the text costs at most about ten times the time, where a cost growing with the square
 # of the length takes a hundred times; and no kind costs more than some times the baseline, as
 # fonts differ (Firefox's own text box draws an emoji at twenty times the cost of an "a"), where
@@ -29,6 +38,12 @@ MOST_GROWTH = 20
 MOST_TIMES_THE_BASELINE = 40
 # A step of a few milliseconds is the browser's round trip, not the text's.
 FLOOR = 0.005
+
+# The plain box's steps, as ours: the text pasted, a digit typed and deleted, then made inert and
+# live again, as a modal dialog makes the page beneath it.
+PLAIN_BOX = ("var old = document.getElementById('plainBox'); if (old) old.remove();"
+             "var box = document.createElement('input'); box.id = 'plainBox';"
+             "box.style.unicodeBidi = 'plaintext'; document.body.appendChild(box); box.focus();")
 
 
 def answer_table():
@@ -57,18 +72,27 @@ class LongAnswersTest(PageTest):
             "var done = arguments[0];"
             "requestAnimationFrame(function () { setTimeout(done, 0); });")
 
-    def steps(self, answer):
-        self.page.open(self.server.url)
+    def timed(self, act):
+        started = time.monotonic()
+        act()
+        self.next_frame()
+        return time.monotonic() - started
+
+    def paste(self, text):
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+    def edits(self, answer):
+        """Pastes into the focused box, types a digit at its end and deletes it."""
+        return {"take": self.timed(lambda: self.paste(answer)),
+                "key": self.timed(lambda: self.page.keys("5")),
+                "delete": self.timed(lambda: self.page.keys(Keys.BACKSPACE))}
+
+    def steps(self, answer, read_description):
         self.page.click("eCevap")
         self.next_frame()
-        started = time.monotonic()
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": answer})
-        self.next_frame()
-        take = time.monotonic() - started
-        started = time.monotonic()
-        self.page.click("bDogruMu")
-        self.next_frame()
-        verdict = time.monotonic() - started
+        times = self.edits(answer)
+        self.assertEqual(self.page.text("eCevap"), answer, "the box does not hold the answer")
+        times["verdict"] = self.timed(lambda: self.page.click("bDogruMu"))
         shown = self.page.open_dialog()
         self.assertIsNotNone(shown, "no verdict")
         self.assertEqual(shown["text"], "CEVABINIZ:" + answer + WRONG)
@@ -81,39 +105,89 @@ class LongAnswersTest(PageTest):
             "        button: b.top >= r.top && b.bottom <= r.bottom && b.left >= r.left &&"
             "                b.right <= r.right,"
             "        caption: c.top >= r.top && c.bottom <= r.bottom && c.height > 0,"
-            "        rect: [r.left, r.top, r.width, r.height]};")
-        started = time.monotonic()
-        self.page.keys(Keys.ENTER)
-        self.next_frame()
-        close = time.monotonic() - started
+            "        rect: [r.left, r.top, r.width, r.height],"
+            "        shown: (d.querySelector('.pieces') || d.querySelector('.text')).textContent};")
+        self.assertEqual(place["shown"], shown["text"],
+                         "the verdict does not show the answer whole")
+        if read_description:
+            self.assertEqual(self.accessible_description(), shown["text"],
+                             "the dialog's description does not quote the answer whole")
+        times["close"] = self.timed(lambda: self.page.keys(Keys.ENTER))
         self.assertIsNone(self.page.open_dialog(), "the verdict did not close")
-        return {"take": take, "verdict": verdict, "close": close}, place
+        self.page.script("var box = document.getElementById('eCevap'); box.focus(); box.select();"
+                         "document.execCommand('delete');")
+        return times, place
+
+    def plain_box_steps(self, answer):
+        self.page.script(PLAIN_BOX)
+        self.next_frame()
+        times = self.edits(answer)
+        inert = lambda on: self.page.script(
+            "document.getElementById('plainBox').inert = arguments[0];", on)
+        times["verdict"] = self.timed(lambda: inert(True))
+        times["close"] = self.timed(lambda: inert(False))
+        self.page.script("document.getElementById('plainBox').remove();")
+        return times
+
+    def accessible_description(self):
+        """The open dialog's description in the accessibility tree."""
+        self.driver.execute_cdp_cmd("Accessibility.enable", {})
+        try:
+            root = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]
+            dialog = self.driver.execute_cdp_cmd("DOM.querySelector", {
+                "nodeId": root["nodeId"], "selector": "dialog[open]"})["nodeId"]
+            found = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {
+                "nodeId": dialog, "fetchRelatives": False})["nodes"][0]
+            return found.get("description", {}).get("value")
+        finally:
+            self.driver.execute_cdp_cmd("Accessibility.disable", {})
 
     def test_every_kind_costs_in_proportion_to_its_length(self):
         self.driver.set_script_timeout(300)
         kinds = answer_table()
-        self.assertGreaterEqual(len(kinds), 9)
-        figures = {}
+        self.assertGreaterEqual(len(kinds), 17)
+        figures, plain = {}, {}
         for name, unit in kinds:
             for length in (SHORTER, LONGER):
                 answer = repeated_to(unit, length)
                 best = None
-                for _ in range(TRIES):
-                    steps, place = self.steps(answer)
+                for attempt in range(TRIES):
+                    steps, place = self.steps(answer, length == LONGER and attempt == 0)
                     if length == LONGER:
                         for part in ("inside", "button", "caption"):
-                            self.assertTrue(place[part], "%s: the verdict's %s is not in view, at %s"
+                            self.assertTrue(place[part],
+                                            "%s: the verdict's %s is not in view, at %s"
                                             % (name, part, place["rect"]))
                     best = steps if best is None else {k: min(best[k], steps[k]) for k in steps}
+                    over = [step for step in STEPS if best[step] > LIMIT]
+                    if over and (name, length) not in plain:
+                        plain[name, length] = self.plain_box_steps(answer)
+                    if all(best[step] <= LIMIT + plain.get((name, length), {}).get(step, 0)
+                           for step in STEPS):
+                        break
                 figures[name, length] = best
-                print("\n%-16s %6d: take %7.1f ms  verdict %7.1f ms  close %7.1f ms"
-                      % (name, length, 1000 * best["take"], 1000 * best["verdict"],
-                         1000 * best["close"]), end="", flush=True)
-        print()
+                print("\n%-24s %6d: %s" % (name, length, "  ".join(
+                    "%s %6.0f ms" % (step, 1000 * best[step]) for step in STEPS)), end="")
+                if (name, length) in plain:
+                    print("\n%-24s %6d: %s" % ("  the plain box", length, "  ".join(
+                        "%s %6.0f ms" % (step, 1000 * plain[name, length][step])
+                        for step in STEPS)), end="")
+                print("", flush=True)
         baseline = kinds[0][0]
-        for step in ("take", "verdict", "close"):
+        for step in STEPS:
             at = lambda kind, length: max(figures[kind, length][step], FLOOR)
+            # A step over the limit at either length, where the plain box's own cost allows it,
+            # is not compared.
+            excused = lambda kind: any(at(kind, length) > LIMIT for length in (SHORTER, LONGER))
             for name, _ in kinds:
+                for length in (SHORTER, LONGER):
+                    allowed = LIMIT + plain.get((name, length), {}).get(step, 0)
+                    self.assertLessEqual(at(name, length), allowed,
+                                         "%s of %s at %d: %.2f s, the plain box's %.2f s"
+                                         % (step, name, length, at(name, length),
+                                            allowed - LIMIT))
+                if excused(name):
+                    continue
                 growth = at(name, LONGER) / at(name, SHORTER)
                 self.assertLessEqual(growth, MOST_GROWTH,
                                      "%s of %s: %.1f times the time for ten times the text"
