@@ -94,6 +94,22 @@ QPalette themedPalette(const form::FormColours &colours)
     return palette;
 }
 
+// GNOME's high contrast is black on white; its selections are black too.
+QPalette gnomeHighContrastPalette()
+{
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    QPalette palette(black, white, white, white, white, black, white, white, white);
+    palette.setColor(QPalette::ButtonText, black);
+    palette.setColor(QPalette::Highlight, black);
+    palette.setColor(QPalette::HighlightedText, white);
+    palette.setColor(QPalette::ToolTipBase, white);
+    palette.setColor(QPalette::ToolTipText, black);
+    palette.setColor(QPalette::Link, black);
+    palette.setColor(QPalette::Disabled, QPalette::Text, black);
+    return palette;
+}
+
 } // namespace
 
 bool isHighContrastPalette(const QPalette &palette)
@@ -150,9 +166,11 @@ form::SystemScheme schemeOf(const QPalette &palette)
     return scheme;
 }
 
-DesktopColours::DesktopColours() : colours_(form::classicScheme())
+DesktopColours::DesktopColours()
+    : gnome_(new GnomeHighContrast(this)), colours_(form::classicScheme())
 {
     QCoreApplication::instance()->installEventFilter(this);
+    connect(gnome_, &GnomeHighContrast::changed, this, [this] { scheduleFollow(true); });
 }
 
 DesktopColours &DesktopColours::instance()
@@ -178,7 +196,9 @@ void DesktopColours::follow()
 
 void DesktopColours::apply(const QPalette &desktop)
 {
-    colours_ = form::FormColours(isHighContrastPalette(desktop) ? schemeOf(desktop)
+    const bool highContrast = isHighContrastPalette(desktop);
+    const QPalette source = !highContrast && gnome_->isOn() ? gnomeHighContrastPalette() : desktop;
+    colours_ = form::FormColours(highContrast || gnome_->isOn() ? schemeOf(source)
                                                                 : form::classicScheme());
     applied_ = colours_.themed() ? themedPalette(colours_) : classicPalette();
     applying_ = true;

@@ -6,6 +6,8 @@
 #include "form/ColourScheme.h"
 #include "form/MainFormTable.h"
 
+#include "GnomeHighContrast.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPalette>
@@ -15,7 +17,8 @@
 // is a high-contrast one (every pair of it, the selection's too, at 7:1 or more, which no
 // desktop's normal palette reaches: their selections are a mid blue under white text). Then the
 // system colours come from that palette, and form::FormColours gives the fixed colours and the
-// pairs way to the theme's.
+// pairs way to the theme's. GNOME's high-contrast setting, where its GTK theme passes no palette,
+// stands for a black-on-white one.
 QColor colourOf(form::Colour colour);
 QColor toQColor(std::uint32_t rgb);
 
@@ -25,9 +28,9 @@ bool isHighContrastPalette(const QPalette &palette);
 // The system colours a desktop's high-contrast palette stands for.
 form::SystemScheme schemeOf(const QPalette &palette);
 
-// Follows the desktop's colours: reads them when asked and again whenever the desktop's theme or
-// the application palette changes, applies the palette of the system colours, and tells the
-// forms, which colour their own controls from colours().
+// Follows the desktop's colours: reads them when asked and again whenever the desktop's theme,
+// the application palette or GNOME's high-contrast setting changes, applies the palette of the
+// system colours, and tells the forms, which colour their own controls from colours().
 class DesktopColours : public QObject {
     Q_OBJECT
 
@@ -50,6 +53,7 @@ private:
     void apply(const QPalette &desktop);
     void scheduleFollow(bool themeChanged);
 
+    GnomeHighContrast *gnome_;
     form::FormColours colours_;
     QPalette applied_;
     bool applying_ = false;
