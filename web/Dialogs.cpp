@@ -5,7 +5,7 @@
 
 // In web/js/dialogs.js.
 extern "C" {
-void jsStartDialogs(int fontPixels);
+void jsStartDialogs(int fontPixels, const char *spokenId, int spokenIdLength);
 void jsShowDialog(const char *id, int idLength, const char16_t *caption, int captionLength,
                   const char16_t *message, int messageLength);
 void jsLayOutDialog(const char *id, int idLength, const char16_t *caption, int captionLength,
@@ -23,9 +23,9 @@ template <typename Text> int length(Text text)
 
 } // namespace
 
-void start(int fontPixels)
+void start(int fontPixels, std::string_view liveRegionId)
 {
-    jsStartDialogs(fontPixels);
+    jsStartDialogs(fontPixels, liveRegionId.data(), length(liveRegionId));
 }
 
 void show(std::string_view id, std::u16string_view caption, std::u16string_view message)

@@ -10,8 +10,9 @@
 
 namespace dialogs {
 
-// Takes hold of the page's dialogs, whose font is `fontPixels` high; before any is shown.
-void start(int fontPixels);
+// Takes hold of the page's dialogs, whose font is `fontPixels` high, and of the page's live
+// region of that id, which each dialog empties as it opens; before any is shown.
+void start(int fontPixels, std::string_view liveRegionId);
 
 // Shows the page's modal dialog of that id with the message; the front-end hears of its closing
 // through torviDialogClosed, after the focus is back where it was.

@@ -9,6 +9,7 @@
 #include "PhoneArrangement.h"
 
 #include "drill/Errors.h"
+#include "form/ClearButtonDescription.h"
 #include "form/MainFormTable.h"
 
 #include <cstdio>
@@ -95,6 +96,10 @@ public:
         return element;
     }
     void setAttribute(std::size_t element, std::string_view name, std::string_view value)
+    {
+        elements_[element].attributes += " " + std::string(name) + "=\"" + escaped(value) + "\"";
+    }
+    void setAttribute(std::size_t element, std::string_view name, std::u16string_view value)
     {
         elements_[element].attributes += " " + std::string(name) + "=\"" + escaped(value) + "\"";
     }
@@ -187,6 +192,10 @@ void writeControl(Markup &markup, std::string &css, std::vector<std::size_t> &bo
     case Kind::button:
         markup.setAttribute(box, "type", "button");
         markup.setText(box, control.caption);
+        if (const std::u16string clears = form::clearButtonDescription(control.onClick);
+            !clears.empty()) {
+            markup.setAttribute(box, "aria-description", clears);
+        }
         break;
     case Kind::radioButton:
         // The box is the label around the circle and the caption, which names the input.

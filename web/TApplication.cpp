@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "Dom.h"
+#include "PageElements.h"
 
 #include "drill/ErrorText.h"
 #include "drill/ExceptionMessage.h"
@@ -28,7 +29,7 @@ constexpr std::string_view errorBox = "errorBox";
 void TApplication::Initialize()
 {
     dom::start(form::formName);
-    dialogs::start(form::windowFont.pixelHeight);
+    dialogs::start(form::windowFont.pixelHeight, page::liveRegionId);
 }
 
 int TApplication::Run()

@@ -83,6 +83,51 @@ class KeyboardTest(PageTest):
         self.assertLessEqual(width, 1)
         self.assertLessEqual(height, 1)
 
+    def accessible(self, selector):
+        """The name and the description of the element in Chromium's accessibility tree."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        found = self.driver.execute_cdp_cmd("DOM.querySelector", {
+            "nodeId": document["root"]["nodeId"], "selector": selector})
+        backend = self.driver.execute_cdp_cmd("DOM.describeNode", {
+            "nodeId": found["nodeId"]})["node"]["backendNodeId"]
+        node = self.driver.execute_cdp_cmd("Accessibility.queryAXTree", {
+            "backendNodeId": backend})["nodes"][0]
+        return (node.get("name", {}).get("value", ""),
+                node.get("description", {}).get("value", ""))
+
+    # Both "C" buttons keep their caption as their name; only the description tells them apart.
+    DESCRIBED = [
+        ("the first C", "ts1", ("C", "SAYI1 kutusunu bo\u015falt\u0131r")),
+        ("the second C", "ts2", ("C", "SAYI2 kutusunu bo\u015falt\u0131r")),
+        ("a key of the first keypad", "b1", ("1", "")),
+        ("DOĞRU MU?", "bDogruMu", ("DO\u011eRU MU?", "")),
+    ]
+
+    def test_each_clear_button_says_which_box_it_empties(self):
+        for what, name, expected in self.DESCRIBED:
+            with self.subTest(button=what):
+                self.assertEqual(self.accessible("#" + name), expected)
+
+    # A dialog takes the page out of the accessibility tree and puts it back when it closes,
+    # and a browser may then say what the live region holds as if it were new.
+    def test_live_region_holds_nothing_while_a_dialog_is_open_or_after(self):
+        for what, operation, dialog in (("the verdict", "rTopla", "verdict"),
+                                        ("the error box", "rBol", "errorBox")):
+            with self.subTest(dialog=what):
+                self.page.open(self.server.url)
+                self.page.click(operation)
+                self.page.click("b1")
+                self.page.click("Button11")
+                self.assertEqual(self.live_region()[3], "SAYI2 0")
+                self.page.click("bDogruMu")
+                self.assertEqual(self.page.wait_for_dialog()["id"], dialog)
+                self.assertEqual(
+                    self.page.script("return document.getElementById('spoken').textContent;"), "")
+                self.page.keys(Keys.ENTER)
+                self.page.wait_for_no_dialog()
+                self.assertEqual(self.page.focused_name(), "bDogruMu")
+                self.assertEqual(self.live_region()[3], "")
+
     def test_tab_cycle_of_the_table_round_and_round(self):
         self.assertEqual(self.page.focused_name(), CYCLE[0])
         seen = self.tab_through(2 * len(CYCLE))

@@ -12,6 +12,10 @@ mergeInto(LibraryManager.library, {
         before: null,
         // The dialogs' font size in CSS pixels, the window's.
         fontPixels: 0,
+        // The page's live region, which a dialog empties as it opens: the browser takes the page
+        // out of its accessibility tree behind a modal dialog and puts it back as the dialog
+        // closes, and a screen reader would then say the region's old text as news.
+        spoken: null,
         // Whether a message, laid out in lines broken between words only, would fit the screen
         // broken anywhere as well: where a word is wider than its line, each of its lines takes
         // as many as its width needs. Breaking a word wider than the screen anywhere costs the
@@ -110,8 +114,9 @@ mergeInto(LibraryManager.library, {
     },
 
     jsStartDialogs__deps: ["$torviDialogs"],
-    jsStartDialogs: function(fontPixels) {
+    jsStartDialogs: function(fontPixels, spokenId, spokenIdLength) {
         torviDialogs.fontPixels = fontPixels;
+        torviDialogs.spoken = document.getElementById(UTF8ToString(spokenId, spokenIdLength));
         var dialogs = document.querySelectorAll("dialog");
         for (var i = 0; i < dialogs.length; i++) {
             (function(dialog) {
@@ -155,6 +160,9 @@ mergeInto(LibraryManager.library, {
         parts.caption.textContent = torvi.str(caption, captionLength);
         var pieced = torviDialogs.setMessage(parts.text, torvi.str(message, messageLength));
         torviDialogs.before = document.activeElement;
+        if (torviDialogs.spoken) {
+            torviDialogs.spoken.textContent = "";
+        }
         dialog.torviOpen = true;
         // Laid out first with its words whole, which costs the same for any text; only a
         // message whose word is wider than its line is laid out again, broken anywhere, where it
