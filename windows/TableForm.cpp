@@ -92,6 +92,7 @@ TTableForm::TTableForm(ApplicationServices &application) : application_(applicat
         throw EOSError(u"The main window could not be created");
     }
     createControls(screen.get());
+    clipRadiosAtTheirFrame();
 }
 
 TTableForm::~TTableForm()

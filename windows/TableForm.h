@@ -87,6 +87,9 @@ private:
     COLORREF outlineColour(HWND container) const noexcept;
     // In a theme, the window's frame outlined against the desktop, over the system's frame.
     void outlineWindowFrame() noexcept;
+    // The radio buttons are wider than their group box and cover its frame on the right: in a
+    // theme, whose frames must show whole, each is cut off at the frame.
+    void clipRadiosAtTheirFrame() noexcept;
     void rebuildBrushes();
     HBRUSH brush(form::Colour colour) const noexcept;
     // Tahoma at that pixel height, made once.

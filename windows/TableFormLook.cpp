@@ -46,8 +46,33 @@ HBRUSH TTableForm::brush(Colour colour) const noexcept
 void TTableForm::onSysColorChange()
 {
     rebuildBrushes();
+    clipRadiosAtTheirFrame();
     RedrawWindow(handle_, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+void TTableForm::clipRadiosAtTheirFrame() noexcept
+{
+    for (std::size_t row = 0; row < form::controls.size(); ++row) {
+        const HWND radio = handles_[row];
+        if (form::controls[row].kind != form::Kind::radioButton || !radio) {
+            continue;
+        }
+        const HWND group = GetParent(radio);
+        RECT place{};
+        GetWindowRect(radio, &place);
+        MapWindowPoints(HWND_DESKTOP, group, reinterpret_cast<POINT *>(&place), 2);
+        RECT client{};
+        GetClientRect(group, &client);
+        // Left of the frame's two lines.
+        const int visible = client.right - 2 - place.left;
+        // The window owns the region it is given and frees the one it had.
+        SetWindowRgn(radio,
+                     colours_.themed() && visible < place.right - place.left
+                         ? CreateRectRgn(0, 0, visible, place.bottom - place.top)
+                         : nullptr,
+                     TRUE);
+    }
 }
 
 void TTableForm::onSettingChange(WPARAM setting)
