@@ -17,7 +17,7 @@ wrong=" Maalesef... İşlem Yanlış!"
 
 atspiLauncher=/usr/libexec/at-spi-bus-launcher
 atspiRegistry=/usr/libexec/at-spi2-registryd
-for tool in Xvfb xdotool xclip dbus-daemon dbus-send "$atspiLauncher" "$atspiRegistry"; do
+for tool in Xvfb xdotool xclip import dbus-daemon dbus-send "$atspiLauncher" "$atspiRegistry"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -99,6 +99,19 @@ expect "worked example is right" "$dialogText" "CEVABINIZ:15$right"
 expect "result box" "$(read_box "${resultBox[@]}")" "15"
 expect "right count" "$(read_box "${rightCount[@]}")" "1"
 expect "wrong count" "$(read_box "${wrongCount[@]}")" "1"
+
+# Where a magnifier is told each character is, through AT-SPI, against the screen's pixels; End
+# takes away the selection that reading the last box left.
+xdotool key --delay 0 End
+sleep 0.1
+import -window root -depth 8 "$workdir/screen.ppm"
+if "$python" "$here/check_character_extents.py" "$programPid" "$workdir/screen.ppm" \
+    >"$workdir/character-extents.log" 2>&1; then
+    cat "$workdir/character-extents.log"
+else
+    cat "$workdir/character-extents.log"
+    fail "character extents through AT-SPI"
+fi
 
 # Division by zero: the error box, and the program goes on. While the box is open, the main
 # window's close box does nothing.
