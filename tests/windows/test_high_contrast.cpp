@@ -476,6 +476,13 @@ protected:
         return shotOfWindow().at(at.x, at.y);
     }
 
+    // Whether the panel shows that colour, waited for while the system puts the repainted
+    // window on the screen.
+    bool panelShows(std::uint32_t colour)
+    {
+        return pumpUntil([&] { return panelColour() == colour; }, 5000);
+    }
+
     void applyScheme(bool black)
     {
         std::vector<int> indices;
@@ -580,17 +587,17 @@ TEST_F(HighContrastTest, TheSystemsFlagGivesTheThemesColours)
     }
     answerTwelvePlusThree();
     const std::uint32_t skyBlue = form::classicRgb(form::Colour::skyBlue);
-    ASSERT_EQ(panelColour(), skyBlue);
+    ASSERT_TRUE(panelShows(skyBlue));
 
     setHighContrastQuery(answerYes);
     SendMessageW(form->Handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
     std::printf("== the high-contrast flag on the prefix's own colours\n");
-    EXPECT_EQ(panelColour(), rgbOf(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_TRUE(panelShows(rgbOf(GetSysColor(COLOR_BTNFACE))));
     expectReadable(readWindow(shotOfWindow(), false));
 
     setHighContrastQuery(nullptr);
     SendMessageW(form->Handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
-    EXPECT_EQ(panelColour(), skyBlue);
+    EXPECT_TRUE(panelShows(skyBlue));
     EXPECT_EQ(textOf(form->eCevap), u"15");
 }
 
@@ -614,14 +621,14 @@ TEST_F(HighContrastTest, SchemeChangedWhileOpenIsFollowedAtOnce)
     // SetSysColors tells every window with WM_SYSCOLORCHANGE before it returns.
     applyScheme(true);
     std::printf("== high contrast black, set while the window is open\n");
-    EXPECT_EQ(panelColour(), 0x000000u);
+    EXPECT_TRUE(panelShows(0x000000));
     expectReadable(readWindow(shotOfWindow(), true));
     applyScheme(false);
     std::printf("== high contrast white, set while the window is open\n");
-    EXPECT_EQ(panelColour(), 0xFFFFFFu);
+    EXPECT_TRUE(panelShows(0xFFFFFF));
     expectReadable(readWindow(shotOfWindow(), true));
     restore();
-    EXPECT_EQ(panelColour(), form::classicRgb(form::Colour::skyBlue));
+    EXPECT_TRUE(panelShows(form::classicRgb(form::Colour::skyBlue)));
 
     // Nothing typed is lost, and the changes leave no GDI object behind.
     EXPECT_EQ(textOf(form->eSayi1), u"12");
