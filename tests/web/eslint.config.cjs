@@ -21,7 +21,7 @@ module.exports = [
                      'fetch', 'getComputedStyle', 'innerHeight', 'location', 'navigator',
                      'requestIdleCallback', 'self', 'setTimeout']),
         // emscripten's: the library interface, the loader's, and the program's exports.
-        ...readonly(['HEAPU16', 'LibraryManager', 'Module', 'UTF8ToString', 'mergeInto',
+        ...readonly(['HEAP32', 'HEAPU16', 'LibraryManager', 'Module', 'UTF8ToString', 'mergeInto',
                      '_torviDialogClosed', '_torviInvoke', '_torviKeyDown', '_torviRefit',
                      '_torviWarmUp']),
         // The libraries' own objects, declared to emscripten as $torvi and $torviDialogs.

@@ -36,74 +36,35 @@ mergeInto(LibraryManager.library, {
             // A modal dialog keeps a margin of 2em and 6 pixels to the viewport.
             return chrome + height <= innerHeight - (2 * torviDialogs.fontPixels + 6) * zoom;
         },
-        // A message longer than this is shown in pieces of about as many code units, each a block
-        // that the browser lays out only while it is in view or near (the style sheet's .piece):
-        // a browser lays a paragraph out at a cost that grows faster than its length where it is
-        // written without spaces, changes direction at every character or is one long word of
-        // joined letters, and all of a page-long message costs it seconds, more than all of it a
-        // piece at a time. The pieces' texts are the message's, in order. The message element
-        // itself still holds the whole message, which the dialog's description is made of, so
-        // that a screen reader has all of it at once, and is not laid out.
-        pieceUnits: 512,
-        graphemes: null,
-        // Where the piece from `start` (a grapheme boundary) ends: after a space in the last eighth
-        // of pieceUnits from it, or at pieceUnits, moved back to the start of the cluster it falls
-        // in, never between two halves of a pair, a letter and its marks or the parts of an
-        // emoji; a cluster longer than a piece is a piece of its own. Each piece costs its own
-        // length and a little more, so that setting a message costs its length.
-        pieceEnd: function(text, start) {
-            var size = torviDialogs.pieceUnits;
-            if (text.length - start <= size) {
-                return text.length;
-            }
-            var end = start + size;
-            var space = text.lastIndexOf(" ", end - 1);
-            if (space >= end - size / 8) {
-                end = space + 1;
-            }
-            // A cluster's own characters decide where it ends: none of them lies past `reach`.
-            for (var reach = 64;; reach *= 2) {
-                var windowEnd = Math.min(text.length, end + reach);
-                var cluster = torviDialogs.graphemes.segment(text.slice(start, windowEnd))
-                                  .containing(end - start);
-                if (cluster.index > 0) {
-                    return start + cluster.index;
-                }
-                var clusterEnd = start + cluster.segment.length;
-                if (clusterEnd < windowEnd || windowEnd === text.length) {
-                    return clusterEnd;
-                }
-            }
-        },
-        // Sets the message element's text; a long one is shown by pieces in a block after it,
-        // made for it, and the element is not shown. Whether it is.
-        setMessage: function(element, text) {
-            if (torviDialogs.graphemes === null && typeof Intl.Segmenter === "function") {
-                torviDialogs.graphemes = new Intl.Segmenter(undefined, {granularity: "grapheme"});
-            }
+        // A long message is shown in pieces (drill/TextPieces.h), each a block that the browser
+        // lays out only while it is in view or near (the style sheet's .piece): a browser lays a
+        // paragraph out at a cost that grows faster than its length where it is written without
+        // spaces, changes direction at every character or is one long word of joined letters,
+        // and a page-long message costs it seconds at once, far more than piece by piece. The
+        // pieces' texts are the message's, in order. The message element itself still holds
+        // the whole message, which the dialog's description is made of, so that a screen reader
+        // has all of it at once, and is not laid out. Sets the message element's text; one with
+        // the ends of its pieces is shown by them in a block after the element, made for it, and
+        // the element is not shown.
+        setMessage: function(element, text, ends) {
             element.textContent = text;
             var shown = element.nextElementSibling;
             if (shown !== null && shown.classList.contains("pieces")) {
                 shown.remove();
             }
-            // Without the browser's clusters a message stays whole, slow or not.
-            var pieced = text.length > torviDialogs.pieceUnits && torviDialogs.graphemes !== null;
-            element.classList.toggle("shownInPieces", pieced);
-            if (!pieced) {
-                return false;
+            element.classList.toggle("shownInPieces", ends.length > 0);
+            if (ends.length === 0) {
+                return;
             }
             shown = document.createElement("div");
             shown.className = "pieces";
-            for (var start = 0; start < text.length;) {
-                var end = torviDialogs.pieceEnd(text, start);
+            for (var i = 0, start = 0; i < ends.length; start = ends[i++]) {
                 var piece = document.createElement("span");
                 piece.className = "piece";
-                piece.textContent = text.slice(start, end);
+                piece.textContent = text.slice(start, ends[i]);
                 shown.appendChild(piece);
-                start = end;
             }
             element.after(shown);
-            return true;
         },
         parts: function(dialog) {
             return {
@@ -154,11 +115,14 @@ mergeInto(LibraryManager.library, {
     },
 
     jsShowDialog__deps: ["$torvi", "$torviDialogs"],
-    jsShowDialog: function(id, idLength, caption, captionLength, message, messageLength) {
+    jsShowDialog: function(id, idLength, caption, captionLength, message, messageLength,
+                           pieceEnds, pieceCount) {
         var dialog = document.getElementById(UTF8ToString(id, idLength));
         var parts = torviDialogs.parts(dialog);
         parts.caption.textContent = torvi.str(caption, captionLength);
-        var pieced = torviDialogs.setMessage(parts.text, torvi.str(message, messageLength));
+        var ends = HEAP32.subarray(pieceEnds >> 2, (pieceEnds >> 2) + pieceCount);
+        torviDialogs.setMessage(parts.text, torvi.str(message, messageLength), ends);
+        var pieced = pieceCount > 0;
         torviDialogs.before = document.activeElement;
         if (torviDialogs.spoken) {
             torviDialogs.spoken.textContent = "";
