@@ -453,6 +453,12 @@ protected:
                 sides.push_back({band, desktop});
             }
             readings.push_back(readEdge(shot, "MForm frame", sides));
+            // The title, between the frame and the close box.
+            const RECT frame = screenRect(form->Handle());
+            const RECT client = clientRectOnScreen(form->Handle());
+            const RECT title{client.left + 2, frame.top + (client.left - frame.left),
+                             client.right - GetSystemMetrics(SM_CXSMSIZE) - 2, client.top - 1};
+            readings.push_back(readText(shot, "MForm caption", title));
         }
         return readings;
     }
