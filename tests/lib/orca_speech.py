@@ -28,12 +28,26 @@ def speech_since(log, offset):
     return lines, offset + end
 
 
-def heard(log, offset, act, silent, quiet=QUIET_SECONDS):
-    """Does the step's action and gathers what Orca says until it has been quiet a while."""
+class Settled:
+    """What a step expects when it only waits for Orca to settle: until what it said passes the
+    test (`reached`), for `timeout` seconds at most, and it has been quiet for `quiet` seconds;
+    what it said is not checked."""
+
+    def __init__(self, reached, quiet, timeout):
+        self.reached = reached
+        self.quiet = quiet
+        self.timeout = timeout
+
+
+def heard(log, offset, act, expected, quiet=QUIET_SECONDS):
+    """Does the step's action and gathers what Orca says until it has been quiet a while; while
+    what it said is only the beginning of what is expected, a loaded machine's longer pause
+    does not end the step."""
     act()
     said = []
     started = time.monotonic()
     last = started
+    longest = expected.timeout if isinstance(expected, Settled) else FIRST_WORD_SECONDS
     while True:
         time.sleep(0.1)
         lines, offset = speech_since(log, offset)
@@ -41,24 +55,34 @@ def heard(log, offset, act, silent, quiet=QUIET_SECONDS):
         if lines:
             said += lines
             last = now
-        elif said and now - last >= quiet:
+            continue
+        if isinstance(expected, Settled):
+            unfinished = not expected.reached(said)
+            quiet = expected.quiet
+        else:
+            unfinished = len(said) < len(expected) and said == expected[:len(said)]
+        if said and now - last >= quiet and not (unfinished and now - started < longest):
             break
-        elif not said and now - started >= (SILENCE_SECONDS if silent else FIRST_WORD_SECONDS):
+        if not said and now - started >= (longest if expected else SILENCE_SECONDS):
             break
     return said, offset
 
 
-def run_steps(log_path, steps, act, record, quiet=QUIET_SECONDS):
+def run_steps(log_path, steps, act, record, quiet=QUIET_SECONDS, ignored=()):
     """Runs the (what, action, expected) steps, act(action) doing each action; prints "ok:" or
-    "FAIL:" lines, or with record what each step heard. Returns the number of failed steps."""
+    "FAIL:" lines, or with record what each step heard, as for a step that expects None (it is
+    listened to, not checked). A step may expect a test of what was said in place of its lines.
+    Lines in `ignored` are left out of what was said. Returns the number of failed steps."""
     failures = 0
     with open(log_path, "rb") as log:
         offset = 0
         for what, action, expected in steps:
-            said, offset = heard(log, offset, lambda: act(action), not expected, quiet)
-            if record:
+            listed = expected if isinstance(expected, (list, Settled)) else []
+            said, offset = heard(log, offset, lambda: act(action), listed, quiet)
+            said = [line for line in said if line not in ignored]
+            if record or expected is None or isinstance(expected, Settled):
                 print("%s: %r" % (what, said), flush=True)
-            elif said == expected:
+            elif said == expected or (callable(expected) and expected(said)):
                 print("ok: %s: %s" % (what, " | ".join(said)), flush=True)
             else:
                 print("FAIL: %s: Orca said %r, expected %r" % (what, said, expected), flush=True)
