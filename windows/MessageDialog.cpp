@@ -10,6 +10,7 @@
 #include "WindowsText.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -104,17 +105,11 @@ void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_v
     const HGDIOBJ usedFont =
         font ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT);
 
-    // Measure the text broken between words at half the screen's width; a word longer than
-    // that is broken too, as an edit box would, so that the dialog stays on the screen.
-    const std::wstring message(text.begin(), text.end());
-    RECT textRect{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
     TEXTMETRICW textMetrics{};
     {
         WindowDC dc(nullptr);
         SelectedObject selected(dc.get(), usedFont);
         GetTextMetricsW(dc.get(), &textMetrics);
-        DrawTextW(dc.get(), message.c_str(), int(message.size()), &textRect,
-                  DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS);
     }
     const int unitX = std::max<int>(textMetrics.tmAveCharWidth, 1);
     const int unitY = std::max<int>(textMetrics.tmHeight, 1);
@@ -136,13 +131,31 @@ void showMessageDialog(HWND owner, std::u16string_view caption, std::u16string_v
     RECT chrome{0, 0, 0, 0};
     AdjustWindowRectEx(&chrome, style, FALSE, exStyle);
 
-    int textWidth = textRect.right - textRect.left;
-    int textHeight = textRect.bottom - textRect.top;
     // A message taller than the work area scrolls in a view of the whole lines there is room
-    // for, so that the caption and the button stay on the screen.
+    // for, so that the caption and the button stay on the screen. Whether it is taller costs only
+    // the lines of that height: the system's own measure of a whole page, for a text without
+    // spaces, grows much faster than its length.
     const int tallestText = (work.bottom - work.top) - (chrome.bottom - chrome.top) - marginY -
                             spacingY - buttonHeight - marginY;
-    const bool scrolls = textHeight > tallestText;
+    // The text broken between words at half the screen's width; a word longer than that is
+    // broken too, as an edit box would, so that the dialog stays on the screen.
+    const std::wstring message(text.begin(), text.end());
+    const int halfScreen = GetSystemMetrics(SM_CXSCREEN) / 2;
+    RECT textRect{0, 0, halfScreen, 0};
+    bool scrolls = false;
+    {
+        WindowDC dc(nullptr);
+        SelectedObject selected(dc.get(), usedFont);
+        const std::size_t linesThatFit = std::size_t(std::max(tallestText / unitY, 0));
+        scrolls = messageLines(dc.get(), text, halfScreen, linesThatFit + 1).size() > linesThatFit;
+        if (!scrolls) {
+            DrawTextW(dc.get(), message.c_str(), int(message.size()), &textRect,
+                      DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS);
+            scrolls = textRect.bottom - textRect.top > tallestText;
+        }
+    }
+    int textWidth = textRect.right - textRect.left;
+    int textHeight = textRect.bottom - textRect.top;
     if (scrolls) {
         textHeight = std::max(tallestText / unitY, 1) * unitY;
         textWidth += GetSystemMetrics(SM_CXVSCROLL);

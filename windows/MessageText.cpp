@@ -27,22 +27,33 @@ struct MessageText {
     int top = 0; // the first line in view
 };
 
-// How many code units from the start of `piece` fit in `width`, measured a part at a time so
-// that a line costs its own length and not the rest of its paragraph's.
-std::size_t fittingUnits(HDC dc, std::u16string_view piece, int width)
-{
-    std::size_t part = 256;
-    for (;;) {
-        const std::size_t available = std::min(part, piece.size());
-        int fit = 0;
-        SIZE extent{};
-        GetTextExtentExPointW(dc, wide(piece), int(available), width, &fit, nullptr, &extent);
-        if (std::size_t(fit) < available || available == piece.size()) {
-            return std::size_t(std::max(fit, 0));
+// How many code units from the start of a paragraph's rest fit in a width, measured a part at a
+// time, starting from a little more than the last line took, so that a line costs about its own
+// length and not the rest of its paragraph's.
+class LineMeasure {
+public:
+    explicit LineMeasure(HDC dc) : dc_(dc) {}
+
+    std::size_t operator()(std::u16string_view piece, int width)
+    {
+        std::size_t part = std::max<std::size_t>(lastFit_ + lastFit_ / 4, 32);
+        for (;;) {
+            const std::size_t available = std::min(part, piece.size());
+            int fit = 0;
+            SIZE extent{};
+            GetTextExtentExPointW(dc_, wide(piece), int(available), width, &fit, nullptr, &extent);
+            if (std::size_t(fit) < available || available == piece.size()) {
+                lastFit_ = std::size_t(std::max(fit, 0));
+                return lastFit_;
+            }
+            part *= 2;
         }
-        part *= 2;
     }
-}
+
+private:
+    HDC dc_;
+    std::size_t lastFit_ = 0;
+};
 
 MessageText *stateOf(HWND view)
 {
@@ -189,10 +200,7 @@ HWND createMessageText(HWND parent, int id, const RECT &place, std::u16string_vi
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc.get(), &metrics);
         state->lineHeight = std::max<int>(metrics.tmHeight, 1);
-        state->lines = drill::breakIntoLines(state->text, int(client.right - client.left),
-                                             [&dc](std::u16string_view piece, int width) {
-                                                 return fittingUnits(dc.get(), piece, width);
-                                             });
+        state->lines = messageLines(dc.get(), state->text, int(client.right - client.left));
     }
     SCROLLINFO info{};
     info.cbSize = sizeof info;
@@ -204,6 +212,13 @@ HWND createMessageText(HWND parent, int id, const RECT &place, std::u16string_vi
     SetScrollInfo(view, SB_VERT, &info, FALSE);
     SetWindowLongPtrW(view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
     return view;
+}
+
+std::vector<drill::TextLine> messageLines(HDC dc, std::u16string_view text, int width,
+                                          std::size_t mostLines)
+{
+    LineMeasure measure(dc);
+    return drill::breakIntoLines(text, width, measure, mostLines);
 }
 
 void scrollMessageText(HWND view, int how)

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drill/LineBreaking.h"
+
 #include <windows.h>
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 // The window class of a message too long for the screen.
 inline constexpr wchar_t messageTextClass[] = L"TMessageText";
@@ -16,6 +20,11 @@ inline constexpr wchar_t messageTextClass[] = L"TMessageText";
 // scrolls with its scroll bar, the mouse wheel and scrollBy.
 HWND createMessageText(HWND parent, int id, const RECT &place, std::u16string_view text,
                        HFONT font);
+
+// The lines of a message `width` pixels wide in the font selected into `dc`, by the rule of
+// drill/LineBreaking.h, at most `mostLines` of them.
+std::vector<drill::TextLine> messageLines(HDC dc, std::u16string_view text, int width,
+                                          std::size_t mostLines = std::size_t(-1));
 
 // Scrolls the view as a key would: SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_TOP,
 // SB_BOTTOM.

@@ -119,10 +119,11 @@ constexpr std::size_t longer = 100000;
 // square at 100,000 is a hundred times the baseline or more. The answer box against SAYI1, the
 // system's edit control alone: at 100,000 at most some times its time, and its ratio to it not
 // growing as a square of ours would make it, ten times from 10,000 (where the system's box takes
-// a few milliseconds and any fixed cost of ours stands out).
-// Under Wine the verdict's time for Han and emoji grows some 18 times for ten times the text on an
-// idle machine, past 20 on a busy one: the limit stands between that and a square.
-constexpr double mostGrowth = 30;
+// a few milliseconds and any fixed cost of ours stands out). Where ours is the cheaper of the two
+// at 10,000 (the system's box, in SAYI1's larger font, takes over a tenth of a second there for
+// Devanagari and letters with marks, and about as long as ours at 100,000), the two count as even
+// there, so that what is measured is the growth of ours and not a fall of the system's.
+constexpr double mostGrowth = 20;
 constexpr double mostTimesTheBaseline = 40;
 constexpr double mostTimesTheSystemsBox = 10;
 constexpr double mostGrowthAgainstTheSystemsBox = 5;
@@ -251,9 +252,10 @@ TEST_F(LongAnswersTest, EveryKindCostsInProportionToItsLength)
             const Steps &steps = figures[{kind.name, length}];
             return std::max(steps.answerBox, floorMs) / std::max(steps.sayi1, floorMs);
         };
+        const auto ratioFrom = [&](std::size_t length) { return std::max(ratio(length), 1.0); };
         EXPECT_LE(ratio(longer), mostTimesTheSystemsBox)
             << kind.name << ": the answer box against SAYI1 at " << longer;
-        EXPECT_LE(ratio(longer) / ratio(shorter), mostGrowthAgainstTheSystemsBox)
+        EXPECT_LE(ratio(longer) / ratioFrom(shorter), mostGrowthAgainstTheSystemsBox)
             << kind.name << ": the answer box against SAYI1, " << ratio(shorter) << " times at "
             << shorter << ", " << ratio(longer) << " at " << longer;
     }
