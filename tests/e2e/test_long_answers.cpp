@@ -3,11 +3,12 @@
 
 // Long answers in the real window, on a real X server: the table of answers in
 // tests/long-answers.txt, each of 10,000 and of 100,000 code units, pasted into the answer box,
-// checked and the verdict closed. Each step is timed from the input to the paint that shows its
-// outcome, and compared with itself at the other length and with the same step for the table's
-// first answer, "a" repeated, in the same run: a step whose cost grew with the square of the
-// text's length would take a hundred times as long for ten times the text, and a hundred times
-// the baseline's at 100,000 or more. No absolute time is asserted. The longest verdicts must stay
+// a digit typed and deleted, checked and the verdict closed. Each step is timed from the input to
+// the paint that shows its outcome, and compared with itself at the other length and with the same
+// step for the table's first answer, "a" repeated, in the same run: a step whose cost grew with the
+// square of the text's length would take a hundred times as long for ten times the text, and a
+// hundred times the baseline's at 100,000 or more; taking and typing also against Qt's own plain
+// line edit holding the same text. No absolute time is asserted. The longest verdicts must stay
 // inside the screen's work area.
 
 #include "UiFixture.h"
@@ -101,6 +102,9 @@ struct Steps {
     double take = 0;
     double verdict = 0;
     double close = 0;
+    double key = 0;       // a digit typed into the box holding the answer, or deleted, the slower
+    double plainTake = 0; // the same in Qt's own plain line edit
+    double plainKey = 0;
 };
 
 // What the verdict showed while it was open.
@@ -120,23 +124,32 @@ public:
         ui_.click("Button3");
         answer_ = ui_.control<QLineEdit>("eCevap");
         QTest::mouseClick(answer_, Qt::LeftButton);
+        // Qt's own line edit, in a window of its own in a corner of the screen, as the answer
+        // box is but for the program's work: as long as the answer box lets a text be (Qt's own
+        // limit would cut it at 32,767), aligned as it is and, before each paste, in its font.
+        plain_.setMaxLength(answer_->maxLength());
+        plain_.setAlignment(answer_->alignment());
+        plain_.resize(answer_->size());
+        const QRect screen = plain_.screen()->availableGeometry();
+        plain_.move(screen.bottomRight() - QPoint(plain_.width(), plain_.height()));
+        plain_.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain_));
     }
 
     // Pastes the answer into the emptied answer box; the time until the box has painted it.
-    double take(const QString &text)
+    double take(const QString &text) { return pasteInto(answer_, text); }
+
+    // The same into the plain line edit, in the font the answer box took for the text.
+    double takePlain(const QString &text)
     {
-        answer_->clear();
-        settle();
-        QGuiApplication::clipboard()->setText(text);
-        answer_->setFocus();
-        watch_.clear();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(answer_, Qt::Key_V, Qt::ControlModifier);
-        const bool painted = waitUntil([&] { return watch_.painted(answer_->window()); });
-        const double elapsed = millisecondsSince(timer);
-        return painted && answer_->text() == text ? elapsed : -1;
+        plain_.setFont(answer_->font());
+        return pasteInto(&plain_, text);
     }
+
+    // A digit typed at the end of the answer box and deleted again: the slower of the two, each
+    // until the box has painted it; the text is as before.
+    double typeAndDelete() { return typeAndDeleteIn(answer_); }
+    double typeAndDeletePlain() { return typeAndDeleteIn(&plain_); }
 
     // Clicks the check button; the time until the verdict has painted, and from Enter on it
     // until the window has painted again.
@@ -177,15 +190,51 @@ public:
     }
 
 private:
-    void settle()
+    double pasteInto(QLineEdit *box, const QString &text)
+    {
+        box->clear();
+        settle(box);
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        watch_.clear();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        const bool painted = waitUntil([&] { return watch_.painted(box->window()); });
+        const double elapsed = millisecondsSince(timer);
+        return painted && box->text() == text ? elapsed : -1;
+    }
+
+    double typeAndDeleteIn(QLineEdit *box)
+    {
+        const QString before = box->text();
+        box->setFocus();
+        box->end(false);
+        settle(box);
+        double slowest = 0;
+        for (const Qt::Key key : {Qt::Key_5, Qt::Key_Backspace}) {
+            watch_.clear();
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(box, key);
+            if (!waitUntil([&] { return watch_.painted(box->window()); })) {
+                return -1;
+            }
+            slowest = std::max(slowest, millisecondsSince(timer));
+        }
+        return box->text() == before ? slowest : -1;
+    }
+
+    void settle(QLineEdit *box)
     {
         watch_.clear();
-        answer_->update();
-        waitUntil([&] { return watch_.painted(answer_->window()); });
+        box->update();
+        waitUntil([&] { return watch_.painted(box->window()); });
     }
 
     UiFixture ui_;
     QLineEdit *answer_ = nullptr;
+    QLineEdit plain_;
     PaintWatch watch_;
 };
 
@@ -212,6 +261,13 @@ constexpr qsizetype lengths[] = {shorter, longer};
 // hundred times the baseline or more.
 constexpr double mostGrowth = 20;
 constexpr double mostTimesTheBaseline = 40;
+// Taking the answer and typing into the box that holds it are mostly Qt's own line edit, which
+// lays out the whole text at every change: the answer box is timed against the plain one beside
+// it, as the Windows test times it against SAYI1. At 100,000 at most some times its time, and
+// that ratio not growing as a square of ours would make it from 10,000, where ours counts as
+// even with it when it is the cheaper.
+constexpr double mostTimesThePlainBox = 10;
+constexpr double mostGrowthAgainstThePlainBox = 5;
 
 const Figure *figureOf(const std::vector<Figure> &figures, const QString &kind, qsizetype length)
 {
@@ -250,6 +306,33 @@ void checkProportion(const std::vector<Figure> &figures, const QString &baseline
                                     .arg(ratio, 0, 'f', 1)
                                     .arg(length)));
         }
+    }
+}
+
+// One step of the answer box against the same step in the plain line edit, for each kind.
+void checkAgainstThePlainBox(const std::vector<Figure> &figures, const char *step,
+                             double Steps::*ours, double Steps::*plain)
+{
+    // A step of a few milliseconds is the event loop's and the paint's, not the text's.
+    constexpr double floor = 5;
+    const auto ratio = [&](const QString &kind, qsizetype length) {
+        const Steps &steps = figureOf(figures, kind, length)->steps;
+        return std::max(steps.*ours, floor) / std::max(steps.*plain, floor);
+    };
+    for (const Figure &figure : figures) {
+        if (figure.length != longer) {
+            continue;
+        }
+        const double atLonger = ratio(figure.kind, longer);
+        const double growth = atLonger / std::max(ratio(figure.kind, shorter), 1.0);
+        QVERIFY2(atLonger <= mostTimesThePlainBox && growth <= mostGrowthAgainstThePlainBox,
+                 qPrintable(QString("%1 of %2: %3 times the plain line edit's at %4, %5 times "
+                                    "the ratio at %6")
+                                .arg(step, figure.kind)
+                                .arg(atLonger, 0, 'f', 1)
+                                .arg(longer)
+                                .arg(growth, 0, 'f', 1)
+                                .arg(shorter)));
     }
 }
 
@@ -292,10 +375,25 @@ void LongAnswersTest::everyKindCostsInProportionToItsLength()
     for (const AnswerKind &kind : kinds) {
         for (const qsizetype length : lengths) {
             const QString text = repeatedTo(kind.unit, length);
-            Figure figure{kind.name, length, {1e9, 1e9, 1e9}};
+            Figure figure{kind.name, length, {1e9, 1e9, 1e9, 1e9, 1e9, 1e9}};
             for (int i = 0; i < tries; ++i) {
                 const double take = run.take(text);
                 QVERIFY2(take >= 0, qPrintable(kind.name + ": the box did not take the answer"));
+                // Typing and the plain line edit once at 100,000, as the Windows test pastes
+                // once there: each costs about as much as taking the answer.
+                if (length == shorter || i == 0) {
+                    const double key = run.typeAndDelete();
+                    QVERIFY2(key >= 0, qPrintable(kind.name + ": a digit typed and deleted did "
+                                                              "not leave the answer as it was"));
+                    const double plainTake = run.takePlain(text);
+                    const double plainKey = run.typeAndDeletePlain();
+                    QVERIFY2(
+                        plainTake >= 0 && plainKey >= 0,
+                        qPrintable(kind.name + ": the plain line edit did not take the answer"));
+                    figure.steps.key = std::min(figure.steps.key, key);
+                    figure.steps.plainTake = std::min(figure.steps.plainTake, plainTake);
+                    figure.steps.plainKey = std::min(figure.steps.plainKey, plainKey);
+                }
                 ShownVerdict shown;
                 const Steps steps = run.check(shown);
                 QVERIFY2(steps.verdict >= 0 && steps.close >= 0,
@@ -312,15 +410,19 @@ void LongAnswersTest::everyKindCostsInProportionToItsLength()
                 figure.steps.verdict = std::min(figure.steps.verdict, steps.verdict);
                 figure.steps.close = std::min(figure.steps.close, steps.close);
             }
-            qInfo("%-16s %6lld: take %8.1f ms  verdict %8.1f ms  close %8.1f ms",
+            qInfo("%-16s %6lld: take %8.1f ms  verdict %8.1f ms  close %8.1f ms  key %7.1f ms  "
+                  "plain line edit: take %7.1f ms  key %7.1f ms",
                   qPrintable(kind.name), static_cast<long long>(length), figure.steps.take,
-                  figure.steps.verdict, figure.steps.close);
+                  figure.steps.verdict, figure.steps.close, figure.steps.key,
+                  figure.steps.plainTake, figure.steps.plainKey);
             figures.push_back(figure);
         }
     }
     checkProportion(figures, kinds.front().name, "taking", &Steps::take);
     checkProportion(figures, kinds.front().name, "the verdict", &Steps::verdict);
     checkProportion(figures, kinds.front().name, "closing", &Steps::close);
+    checkAgainstThePlainBox(figures, "taking", &Steps::take, &Steps::plainTake);
+    checkAgainstThePlainBox(figures, "typing and deleting", &Steps::key, &Steps::plainKey);
 }
 
 void LongAnswersTest::aVerdictThatFitsIsTheMessageBox_data()
