@@ -196,10 +196,11 @@ void DesktopColours::follow()
 
 void DesktopColours::apply(const QPalette &desktop)
 {
-    const bool highContrast = isHighContrastPalette(desktop);
-    const QPalette source = !highContrast && gnome_->isOn() ? gnomeHighContrastPalette() : desktop;
-    colours_ = form::FormColours(highContrast || gnome_->isOn() ? schemeOf(source)
-                                                                : form::classicScheme());
+    // GNOME's setting stands in where the desktop's palette says nothing of high contrast.
+    const bool fromGnome = !isHighContrastPalette(desktop) && gnome_->isOn();
+    const QPalette source = fromGnome ? gnomeHighContrastPalette() : desktop;
+    colours_ =
+        form::FormColours(isHighContrastPalette(source) ? schemeOf(source) : form::classicScheme());
     applied_ = colours_.themed() ? themedPalette(colours_) : classicPalette();
     applying_ = true;
     QApplication::setPalette(applied_);
