@@ -8,6 +8,7 @@
 // typed is lost on the way.
 
 #include "ContrastProbe.h"
+#include "SystemColors.h"
 #include "UiFixture.h"
 
 #include <QEvent>
@@ -51,8 +52,52 @@ class HighContrastTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void knowsAHighContrastPalette_data();
+    void knowsAHighContrastPalette();
     void followsTheDesktopAndBack();
 };
+
+void HighContrastTest::knowsAHighContrastPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("highContrast");
+    const auto rgb = [](QRgb value) { return QColor::fromRgb(value); };
+    QTest::newRow("black, white text, cyan selection")
+        << desktopPalette({Qt::black, Qt::white, rgb(0x1AEBFF), Qt::black, Qt::black, Qt::yellow})
+        << true;
+    QTest::newRow("white, black text, purple selection")
+        << desktopPalette({Qt::white, Qt::black, rgb(0x37006E), Qt::white, Qt::white, Qt::black})
+        << true;
+    QTest::newRow("yellow on black")
+        << desktopPalette({Qt::black, Qt::yellow, Qt::yellow, Qt::black, Qt::black, Qt::yellow})
+        << true;
+    QTest::newRow("Breeze") << desktopPalette({rgb(0xEFF0F1), rgb(0x232629), rgb(0x3DAEE9),
+                                               rgb(0xFCFCFC), rgb(0x31363B), rgb(0xEFF0F1)})
+                            << false;
+    QTest::newRow("Breeze Dark") << desktopPalette({rgb(0x31363B), rgb(0xEFF0F1), rgb(0x3DAEE9),
+                                                    rgb(0xFCFCFC), rgb(0x31363B), rgb(0xEFF0F1)})
+                                 << false;
+    QTest::newRow("Qt's default (Fusion)")
+        << desktopPalette(
+               {rgb(0xEFEFEF), Qt::black, rgb(0x308CC6), Qt::white, rgb(0xFFFFDC), Qt::black})
+        << false;
+    QTest::newRow("the classic colours") << [&] {
+        QPalette palette = desktopPalette(
+            {rgb(0xF0F0F0), Qt::black, rgb(0x0078D7), Qt::white, rgb(0xFFFFE1), Qt::black});
+        palette.setColor(QPalette::Base, Qt::white);
+        return palette;
+    }() << false;
+    QTest::newRow("text one step short of 7:1")
+        << desktopPalette({Qt::white, rgb(0x5A5A5A), Qt::black, Qt::white, Qt::white, Qt::black})
+        << false;
+}
+
+void HighContrastTest::knowsAHighContrastPalette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, highContrast);
+    QCOMPARE(isHighContrastPalette(palette), highContrast);
+}
 
 void HighContrastTest::followsTheDesktopAndBack()
 {
