@@ -52,7 +52,7 @@ inline std::size_t wholeCharactersIn(std::u16string_view paragraph, std::size_t 
         }
         std::size_t cut = std::max<std::size_t>(length, 1);
         if (isHighSurrogate(paragraph[cut - 1]) && isLowSurrogate(paragraph[cut])) {
-            cut += cut > 1 ? -1 : 1;
+            cut = cut > 1 ? cut - 1 : cut + 1;
         }
         return cut;
     }
