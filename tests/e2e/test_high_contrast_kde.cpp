@@ -4,9 +4,9 @@
 // The window under a KDE high-contrast colour scheme, on a real X server with Qt's own KDE
 // platform theme, which passes the scheme of the home's kdeglobals to the application palette:
 // every background of the window is one of the scheme's colours, every text reads at 4.5:1 and
-// every control's edge at 3:1, the verdict's too, measured from the screen's pixels.
-// TORVI_SCHEME names the scheme, "black" or "white"; one program start for each, which leaves its
-// picture of the window in the working folder.
+// every control's edge at 3:1, the verdict's and the error box's too, measured from the screen's
+// pixels. TORVI_SCHEME names the scheme, "black" or "white"; one program start for each, which
+// leaves its picture of the window in the working folder.
 
 #include "ContrastProbe.h"
 #include "UiFixture.h"
@@ -92,8 +92,7 @@ void HighContrastKdeTest::textsAndEdgesRead()
     qInfo("KDE high-contrast %s scheme (the window in %s):", scheme.name, qPrintable(picture));
     checkFigures(textContrasts(pixels, window), 4.5);
     checkFigures(edgeContrasts(pixels, window), 3.0);
-    checkVerdictReads(ui);
-    checkVerdictReads(ui);
+    checkDialogsRead(ui);
     const QSet<QRgb> schemeColours{scheme.background,   scheme.text,    scheme.selection,
                                    scheme.selectedText, scheme.toolTip, scheme.toolTipText};
     for (const QRgb colour : backgroundsOf(pixels, window)) {

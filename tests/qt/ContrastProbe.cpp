@@ -234,18 +234,17 @@ QSet<QRgb> backgroundsOf(const QImage &pixels, QWidget *window)
     return colours;
 }
 
-void checkVerdictReads(UiFixture &ui)
+namespace {
+
+// The texts and the buttons' edges of the dialog that the action opens, measured once the display
+// shows it; then the dialog is closed.
+void checkDialogReads(UiFixture &ui, const QString &what, const std::function<void()> &action)
 {
-    ui.click("rTopla");
-    ui.setText("eSayi1", QStringLiteral("12"));
-    ui.setText("eSayi2", QStringLiteral("3"));
-    ui.setText("eCevap", QStringLiteral("15"));
     QList<ContrastFigure> texts;
     QList<ContrastFigure> edges;
     bool seen = false;
     std::function<void()> measureWhenOpen = [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        // Measured once the display shows it.
         if (dialog == nullptr || dialog->windowHandle() == nullptr ||
             !dialog->windowHandle()->isExposed()) {
             QTimer::singleShot(5, measureWhenOpen);
@@ -256,24 +255,39 @@ void checkVerdictReads(UiFixture &ui)
         for (QLabel *label : dialog->findChildren<QLabel *>()) {
             if (!label->text().isEmpty() && label->isVisible()) {
                 texts << textIn(pixels, visiblePart(label, label->contentsRect()),
-                                QStringLiteral("verdict \"%1\"").arg(label->text()));
+                                QStringLiteral("%1 \"%2\"").arg(what, label->text()));
             }
         }
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
             texts << textIn(pixels, visiblePart(button, captionArea(button)),
-                            QStringLiteral("verdict's \"%1\"").arg(button->text()));
+                            QStringLiteral("%1's \"%2\"").arg(what, button->text()));
             edges << edgeOf(pixels, button,
-                            QStringLiteral("verdict's \"%1\" edge").arg(button->text()));
+                            QStringLiteral("%1's \"%2\" edge").arg(what, button->text()));
         }
         seen = true;
         dialog->done(0);
     };
     ui.withDialogHandledByTheTest([&] {
         QTimer::singleShot(0, measureWhenOpen);
-        ui.click("bDogruMu");
+        action();
     });
-    QVERIFY2(seen, "no verdict opened");
+    QVERIFY2(seen, qPrintable(QStringLiteral("no %1 opened").arg(what)));
     QVERIFY(!texts.isEmpty());
     checkFigures(texts, 4.5);
     checkFigures(edges, 3.0);
+}
+
+} // namespace
+
+void checkDialogsRead(UiFixture &ui)
+{
+    ui.click("rTopla");
+    ui.setText("eSayi1", QStringLiteral("12"));
+    ui.setText("eSayi2", QStringLiteral("3"));
+    ui.setText("eCevap", QStringLiteral("15"));
+    checkDialogReads(ui, QStringLiteral("verdict"), [&] { ui.click("bDogruMu"); });
+    ui.click("rBol");
+    ui.setText("eSayi2", QStringLiteral("0"));
+    checkDialogReads(ui, QStringLiteral("error box"), [&] { ui.click("bDogruMu"); });
+    ui.click("rTopla");
 }

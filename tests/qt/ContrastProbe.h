@@ -32,10 +32,11 @@ QList<ContrastFigure> textContrasts(const QImage &pixels, QWidget *window);
 // just outside it; a control's figure is its weakest side.
 QList<ContrastFigure> edgeContrasts(const QImage &pixels, QWidget *window);
 
-// The verdict of 12 + 3 = 15, opened with "DOĞRU MU?": its texts at 4.5:1 and its button's edge
-// at 3:1, measured while it is open, then closed.
+// The verdict of 12 + 3 = 15 and the error box of 12 / 0, opened with "DOĞRU MU?": their texts
+// at 4.5:1 and their buttons' edges at 3:1, measured while each is open, then closed. "+ TOPLA"
+// is checked again afterwards.
 class UiFixture;
-void checkVerdictReads(UiFixture &ui);
+void checkDialogsRead(UiFixture &ui);
 
 // Prints the figures and fails the running Qt test where one is under the least.
 void checkFigures(const QList<ContrastFigure> &figures, double least);

@@ -3,9 +3,9 @@
 
 // The window under a desktop's high-contrast palette, set while the program runs as a desktop's
 // integration sets it: every colour of the window is the theme's, every text reads at 4.5:1 and
-// every control's edge at 3:1, the verdict's too, measured from the window's pixels; a theme's
-// change or a desktop's normal palette brings the window back exactly as it was, and nothing
-// typed is lost on the way.
+// every control's edge at 3:1, the verdict's and the error box's too, measured from the window's
+// pixels; a theme's change or a desktop's normal palette brings the window back exactly as it
+// was, and nothing typed is lost on the way.
 
 #include "ContrastProbe.h"
 #include "SystemColors.h"
@@ -146,9 +146,11 @@ void HighContrastTest::followsTheDesktopAndBack()
                 qPrintable(
                     QStringLiteral("%1 is not a colour of the theme").arg(QColor(colour).name())));
         }
-        checkVerdictReads(ui);
-        // The verdict's answer counted and the focus moved: back to where the window started.
+        checkDialogsRead(ui);
+        // The answer counted, the operation and the focus moved: back to where the window started.
         fillBoxes(ui);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         ui.button("b1")->setFocus();
 
         // Back to the normal look: the window as it started, pixel for pixel, texts kept.
