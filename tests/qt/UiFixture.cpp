@@ -91,6 +91,9 @@ void prepareUiTestApplication()
           "QT_USE_PHYSICAL_DPI", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"}) {
         qunsetenv(desktopSetting);
     }
+    // Nor the desktop's session bus, over which GNOME's high-contrast setting would reach the
+    // window; a test of that setting gives a bus of its own afterwards.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QLocale::setDefault(QLocale::c());
 }
 

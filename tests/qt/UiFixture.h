@@ -77,6 +77,6 @@ private:
 };
 
 // For the test main, before the application: the offscreen platform unless the environment names
-// another, none of a desktop's scaling, theme or style for Qt, the classic style and palette, a
-// pinned locale, and loud failures for a misspelt binding.
+// another, none of a desktop's scaling, theme or style for Qt nor its session bus, the classic
+// style and palette, a pinned locale, and loud failures for a misspelt binding.
 void prepareUiTestApplication();

@@ -110,7 +110,10 @@ void GnomeHighContrastTest::readAtStartAndFollowed()
 
 int main(int argc, char **argv)
 {
+    // The bus that dbus-run-session started, which the window tests' set-up takes away.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     prepareUiTestApplication();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
     QApplication app(argc, argv);
     GnomeHighContrastTest test;
     return QTest::qExec(&test, argc, argv);
