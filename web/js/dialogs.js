@@ -66,6 +66,16 @@ mergeInto(LibraryManager.library, {
             }
             element.after(shown);
         },
+        // Reserves for each piece not laid out yet the first piece's height and a tenth more, the
+        // first being laid out as the dialog opens (the style sheet's .piece:first-child): a
+        // piece lower than its place shrinks the scroll range as it comes into view, which is
+        // harmless, where a higher one would push the message's end out of view as it is
+        // scrolled to.
+        reserveForPieces: function(shown) {
+            var first = shown.firstElementChild;
+            var height = Math.ceil(first.getBoundingClientRect().height * 1.1);
+            shown.style.setProperty("--piece-height", height + "px");
+        },
         parts: function(dialog) {
             return {
                 caption: document.getElementById(dialog.getAttribute("aria-labelledby")),
@@ -139,6 +149,9 @@ mergeInto(LibraryManager.library, {
             dialog.classList.remove("unbroken");
         }
         dialog.querySelector("button").focus();
+        if (pieced) {
+            torviDialogs.reserveForPieces(parts.text.nextElementSibling);
+        }
     },
 
     jsLayOutDialog__deps: ["$torvi", "$torviDialogs"],
