@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Long answers on the page in the browser TORVI_BROWSER names (Firefox by default), as
-// test_long_answers.py has them in Chromium: the table of answers in tests/long-answers.txt,
-// each of 10,000 and of 100,000 code units, on one page: pasted into the answer box, a digit
-// typed at its end and deleted again, checked, the verdict closed and the box emptied for the
-// next. Each step is timed until the frame that shows it and takes at most a second; where it
-// takes more, the same step in a plain <input> beside ours (the browser's own control, given the
-// same rule for its text's direction) shows what the browser's own box costs, and ours takes at
-// most a second more than that. A step is also compared with itself at the other length and with
-// the same step for "a" repeated in the same browser. The verdict quotes the answer whole, and
-// the longest verdicts stay inside the viewport, caption and OK button in view.
+// test_long_answers.py has them in Chromium: the table of answers in tests/long-answers.txt, each
+// of 10,000 and of 100,000 code units, on one page: pasted into the answer box, a digit typed at
+// its end and deleted again, checked, the verdict scrolled to its end and closed, and the box
+// emptied for the next. Each step is timed until the frame that shows it and takes at most a
+// second; where it takes more, the same step in a plain <input> beside ours (the browser's own
+// control, given the same rule for its text's direction) shows what the browser's own box costs,
+// and ours takes at most a second more than that. A step is also compared with itself at the other
+// length and with the same step for "a" repeated in the same browser. The verdict quotes the
+// answer whole, and the longest verdicts stay inside the viewport, caption and OK button in view.
 
 'use strict';
 
@@ -25,7 +25,7 @@ const {BROWSER, WRONG, useBrowserPage} = require('./puppet.cjs');
 const TABLE = path.join(__dirname, '..', 'long-answers.txt');
 const SHORTER = 10000;
 const LONGER = 100000;
-const STEPS = ['take', 'key', 'delete', 'verdict', 'close'];
+const STEPS = ['take', 'key', 'delete', 'verdict', 'scroll', 'close'];
 // Up to this many tries of a length, the best of each step kept, while a step is over its limit.
 const TRIES = 3;
 // A step shows its outcome within this many milliseconds, or within this much more than the plain
@@ -109,6 +109,17 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
       };
     });
     assert.equal(place.shown, shown.text, 'the verdict does not show the answer whole');
+    times.scroll = await timed(() => page.script(() => {
+      const body = document.querySelector('dialog[open] .body');
+      body.scrollTop = body.scrollHeight;
+    }));
+    assert.ok(await page.script(() => {
+      const d = document.querySelector('dialog[open]');
+      const b = d.querySelector('.body').getBoundingClientRect();
+      const text = d.querySelector('.pieces') || d.querySelector('.text');
+      const r = (text.lastElementChild || text).getBoundingClientRect();
+      return r.height > 0 && r.bottom > b.top && r.top < b.bottom;
+    }), 'the verdict\'s end is not in view, scrolled to');
     times.close = await timed(() => page.press('Enter'));
     assert.equal(await page.openDialog(), null, 'the verdict did not close');
     await page.script(() => {
@@ -141,8 +152,8 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
     return times;
   }
 
-  const shown = (times) => STEPS.map((step) => `${step} ${times[step].toFixed(0).padStart(6)} ms`)
-      .join('  ');
+  const shown = (times) => STEPS.filter((step) => step in times)
+      .map((step) => `${step} ${times[step].toFixed(0).padStart(6)} ms`).join('  ');
 
   test('every kind costs in proportion to its length', async () => {
     await page.load(server.url);

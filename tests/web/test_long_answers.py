@@ -3,16 +3,16 @@
 
 """Long answers on the page in Chromium: the table of answers in tests/long-answers.txt, each of
 10,000 and of 100,000 code units, on one page: pasted into the answer box, a digit typed at its
-end and deleted again, checked, the verdict closed and the box emptied for the next. Each step
-is timed until the frame that shows its outcome and takes at most a second; where it takes more,
-the same step in a plain <input> beside ours (the browser's own control, given the same rule
-for its text's direction) shows what the browser's own box costs, and ours takes at most a
-second more than that. A step is also compared with itself at the other length and with the
-same step for the table's first answer, "a" repeated: a step whose cost grew with the square of
-the length would take a hundred times as long for ten times the text, and a hundred times the
-baseline's at 100,000 or more. The verdict quotes the answer whole, in what it shows and in
-its description in the accessibility tree, and the longest verdicts stay inside the viewport,
-caption and OK button in view."""
+end and deleted again, checked, the verdict scrolled to its end and closed, and the box emptied
+for the next. Each step is timed until the frame that shows its outcome and takes at most a
+second; where it takes more, the same step in a plain <input> beside ours (the browser's own
+control, given the same rule for its text's direction) shows what the browser's own box costs,
+and ours takes at most a second more than that. A step is also compared with itself at the other
+length and with the same step for the table's first answer, "a" repeated: a step whose cost grew
+with the square of the length would take a hundred times as long for ten times the text, and a
+hundred times the baseline's at 100,000 or more. The verdict quotes the answer whole, in what it
+shows and in its description in the accessibility tree, and the longest verdicts stay inside the
+viewport, caption and OK button in view."""
 
 import os
 import time
@@ -24,7 +24,7 @@ from pagedriver import WRONG, PageTest
 
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "long-answers.txt")
 SHORTER, LONGER = 10000, 100000
-STEPS = ("take", "key", "delete", "verdict", "close")
+STEPS = ("take", "key", "delete", "verdict", "scroll", "close")
 # Up to this many tries of a length, the best of each step kept, while a step is over its limit.
 TRIES = 3
 # A step shows its outcome within this many seconds, or within this much more than the plain box
@@ -44,6 +44,16 @@ FLOOR = 0.005
 PLAIN_BOX = ("var old = document.getElementById('plainBox'); if (old) old.remove();"
              "var box = document.createElement('input'); box.id = 'plainBox';"
              "box.style.unicodeBidi = 'plaintext'; document.body.appendChild(box); box.focus();")
+
+
+# The verdict's message scrolled to its end, and whether its end is then in view.
+SCROLL_TO_END = ("var body = document.querySelector('dialog[open] .body');"
+                 "body.scrollTop = body.scrollHeight;")
+END_IN_VIEW = ("var d = document.querySelector('dialog[open]');"
+               "var b = d.querySelector('.body').getBoundingClientRect();"
+               "var shown = d.querySelector('.pieces') || d.querySelector('.text');"
+               "var r = (shown.lastElementChild || shown).getBoundingClientRect();"
+               "return r.height > 0 && r.bottom > b.top && r.top < b.bottom;")
 
 
 def answer_table():
@@ -112,6 +122,9 @@ class LongAnswersTest(PageTest):
         if read_description:
             self.assertEqual(self.accessible_description(), shown["text"],
                              "the dialog's description does not quote the answer whole")
+        times["scroll"] = self.timed(lambda: self.page.script(SCROLL_TO_END))
+        self.assertTrue(self.page.script(END_IN_VIEW),
+                        "the verdict's end is not in view, scrolled to")
         times["close"] = self.timed(lambda: self.page.keys(Keys.ENTER))
         self.assertIsNone(self.page.open_dialog(), "the verdict did not close")
         self.page.script("var box = document.getElementById('eCevap'); box.focus(); box.select();"
@@ -171,7 +184,7 @@ class LongAnswersTest(PageTest):
                 if (name, length) in plain:
                     print("\n%-24s %6d: %s" % ("  the plain box", length, "  ".join(
                         "%s %6.0f ms" % (step, 1000 * plain[name, length][step])
-                        for step in STEPS)), end="")
+                        for step in STEPS if step in plain[name, length])), end="")
                 print("", flush=True)
         baseline = kinds[0][0]
         for step in STEPS:
