@@ -99,7 +99,8 @@ bool isMark(char32_t c)
 
 enum class Kind {
     other,
-    extend, // marks, joiners, variation selectors, skin tones, tags: part of what comes before
+    // Marks, joiners, variation selectors, skin tones, tags: they belong to what comes before.
+    extend,
     prepend,
     zeroWidthJoiner,
     regionalIndicator,

@@ -27,7 +27,7 @@ struct MessageText {
     int top = 0; // the first line in view
 };
 
-// How many code units from the start of a paragraph's rest fit in a width, measured a part at a
+// How many code units from the start of a paragraph's rest fit in a width, measured a stretch at a
 // time, starting from a little more than the last line took, so that a line costs about its own
 // length and not the rest of its paragraph's.
 class LineMeasure {
@@ -36,9 +36,9 @@ public:
 
     std::size_t operator()(std::u16string_view piece, int width)
     {
-        std::size_t part = std::max<std::size_t>(lastFit_ + lastFit_ / 4, 32);
+        std::size_t stretch = std::max<std::size_t>(lastFit_ + lastFit_ / 4, 32);
         for (;;) {
-            const std::size_t available = std::min(part, piece.size());
+            const std::size_t available = std::min(stretch, piece.size());
             int fit = 0;
             SIZE extent{};
             GetTextExtentExPointW(dc_, wide(piece), int(available), width, &fit, nullptr, &extent);
@@ -46,7 +46,7 @@ public:
                 lastFit_ = std::size_t(std::max(fit, 0));
                 return lastFit_;
             }
-            part *= 2;
+            stretch *= 2;
         }
     }
 

@@ -5,5 +5,5 @@
 
 // What a screen reader gets of a long message's view (MessageTextView): a static text whose
 // name and text are the whole message, as a message box's label gives it, each character's
-// place where it is drawn, and scrolling to a part of it.
+// place where it is drawn, and scrolling to any place in it.
 void installMessageTextAccessibility();

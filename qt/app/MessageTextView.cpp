@@ -34,7 +34,7 @@ QTextOption lineOption(bool rightToLeft)
     return option;
 }
 
-// Measures how much of a paragraph's rest fits a line, a part at a time, starting from a little
+// Measures how much of a paragraph's rest fits a line, a stretch at a time, starting from a little
 // more than the last line took, so that each code unit is laid out about once.
 class LineMeasure {
 public:
@@ -44,9 +44,9 @@ public:
 
     std::size_t operator()(std::u16string_view piece, int width)
     {
-        std::size_t part = std::max<std::size_t>(lastFit_ + lastFit_ / 4, 32);
+        std::size_t stretch = std::max<std::size_t>(lastFit_ + lastFit_ / 4, 32);
         for (;;) {
-            const std::size_t available = std::min(part, piece.size());
+            const std::size_t available = std::min(stretch, piece.size());
             QTextLayout layout(QString::fromUtf16(piece.data(), qsizetype(available)), font_);
             QTextOption option = lineOption(rightToLeft_);
             option.setWrapMode(QTextOption::WrapAnywhere);
@@ -63,7 +63,7 @@ public:
                 heights.push_back(height);
                 return fit;
             }
-            part *= 2;
+            stretch *= 2;
         }
     }
 
