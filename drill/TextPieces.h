@@ -15,7 +15,7 @@
 namespace drill {
 
 // The longest piece, in code units, but for a character longer than that alone.
-inline constexpr std::size_t pieceLength = 512;
+inline constexpr std::size_t pieceLength = 256;
 
 // Where the pieces of `text` end, in order, the last at the text's end; none for an empty text.
 // A piece is the rest of the text where that is at most `length` code units long; else it ends
