@@ -85,6 +85,7 @@ def run_steps(log_path, steps, act, record, quiet=QUIET_SECONDS, ignored=()):
             elif said == expected or (callable(expected) and expected(said)):
                 print("ok: %s: %s" % (what, " | ".join(said)), flush=True)
             else:
-                print("FAIL: %s: Orca said %r, expected %r" % (what, said, expected), flush=True)
+                wanted = (expected.__doc__ or expected.__name__) if callable(expected) else expected
+                print("FAIL: %s: Orca said %r, expected %r" % (what, said, wanted), flush=True)
                 failures += 1
     return failures

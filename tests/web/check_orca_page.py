@@ -143,13 +143,18 @@ def steps(browser):
     check = ["DO\u011eRU MU? push button."]
 
     def dialog_opened(said):
-        # The focus on its OK, and nothing stale. Firefox's Orca says the OK button alone, and
-        # Chromium's the caption and message three times over.
+        """the focus on OK last, and nothing stale"""
+        # Firefox's Orca says the OK button alone, and Chromium's the caption and message three
+        # times over.
         return bool(said) and said[-1] == "OK push button." and said_nothing_stale(said)
 
     # Firefox's Orca says the focus back on DOĞRU MU?; Chromium's says nothing as the page comes
     # back into its tree, and nothing stale.
-    closed = check if firefox else (lambda said: said == [])
+    def closed_in_chromium(said):
+        """nothing, and so nothing stale"""
+        return said == []
+
+    closed = check if firefox else closed_in_chromium
     # Firefox's Orca leaves focus mode as a dialog goes, Chromium's keeps it.
     focus_mode_again = ["Focus mode" if firefox else "Browse mode", "Focus mode is sticky."]
     # Chromium's Orca tells the main landmark's edge, once the page is back in its tree.
