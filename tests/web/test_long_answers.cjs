@@ -192,8 +192,32 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
       }
     }
     const baseline = kinds[0][0];
+    const time = (kind, length, step) => Math.max(figures.get(`${kind}/${length}`)[step], FLOOR);
+    const overAtEither = (kind, step) =>
+        [SHORTER, LONGER].some((length) => time(kind, length, step) > LIMIT);
+    const growth = (kind, step) =>
+        overAtEither(kind, step) ? 0 : time(kind, LONGER, step) / time(kind, SHORTER, step);
+    const timesTheBaseline = (kind, step) => overAtEither(kind, step) ? 0 : Math.max(
+        ...[SHORTER, LONGER].map(
+            (length) => time(kind, length, step) / time(baseline, length, step)));
+    // A growth past the limit is measured once more before it counts: on a loaded machine one
+    // sample of a few tens of milliseconds can be another process's.
+    for (const [name, unit] of kinds) {
+      if (STEPS.some((step) => growth(name, step) > MOST_GROWTH ||
+                               timesTheBaseline(name, step) > MOST_TIMES_THE_BASELINE)) {
+        for (const length of [SHORTER, LONGER]) {
+          const key = `${name}/${length}`;
+          const [again] = await steps(repeatedTo(unit, length));
+          figures.set(key, Object.fromEntries(
+              STEPS.map((step) => [step, Math.min(figures.get(key)[step], again[step])])));
+        }
+        console.log(`${name.padEnd(24)} measured again: ` +
+                    STEPS.map((step) => `${step} ${growth(name, step).toFixed(1)} times`)
+                        .join('  '));
+      }
+    }
     for (const step of STEPS) {
-      const at = (kind, length) => Math.max(figures.get(`${kind}/${length}`)[step], FLOOR);
+      const at = (kind, length) => time(kind, length, step);
       for (const [name] of kinds) {
         for (const length of [SHORTER, LONGER]) {
           const allowed = LIMIT + (plain.get(`${name}/${length}`)?.[step] ?? 0);

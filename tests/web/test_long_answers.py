@@ -131,6 +131,24 @@ class LongAnswersTest(PageTest):
                          "document.execCommand('delete');")
         return times, place
 
+    @staticmethod
+    def growth(figures, name, step):
+        """How many times the step's time grows for ten times the text; 0 where it is over the
+        limit at either length and so compared with the plain box instead."""
+        at = lambda length: max(figures[name, length][step], FLOOR)
+        if any(at(length) > LIMIT for length in (SHORTER, LONGER)):
+            return 0
+        return at(LONGER) / at(SHORTER)
+
+    @staticmethod
+    def times_the_baseline(figures, name, baseline, step):
+        """The most times the baseline's time the step takes at either length; 0 where it is
+        over the limit at either."""
+        at = lambda kind, length: max(figures[kind, length][step], FLOOR)
+        if any(at(name, length) > LIMIT for length in (SHORTER, LONGER)):
+            return 0
+        return max(at(name, length) / at(baseline, length) for length in (SHORTER, LONGER))
+
     def plain_box_steps(self, answer):
         self.page.script(PLAIN_BOX)
         self.next_frame()
@@ -187,6 +205,19 @@ class LongAnswersTest(PageTest):
                         for step in STEPS if step in plain[name, length])), end="")
                 print("", flush=True)
         baseline = kinds[0][0]
+        # A growth past the limit is measured once more before it counts: on a loaded machine one
+        # sample of a few tens of milliseconds can be another process's.
+        for name, unit in kinds:
+            if any(self.growth(figures, name, step) > MOST_GROWTH or
+                   self.times_the_baseline(figures, name, baseline, step) > MOST_TIMES_THE_BASELINE
+                   for step in STEPS):
+                for length in (SHORTER, LONGER):
+                    again, _ = self.steps(repeated_to(unit, length), False)
+                    figures[name, length] = {k: min(figures[name, length][k], again[k])
+                                             for k in STEPS}
+                print("\n%-24s measured again: %s" % (name, "  ".join(
+                    "%s %.1f times" % (step, self.growth(figures, name, step))
+                    for step in STEPS)), flush=True)
         for step in STEPS:
             at = lambda kind, length: max(figures[kind, length][step], FLOOR)
             # A step over the limit at either length, where the plain box's own cost allows it,
