@@ -11,6 +11,7 @@
 #include "form/SpokenBoxValue.h"
 
 #include <string>
+#include <string_view>
 
 namespace form {
 
@@ -22,6 +23,27 @@ inline std::u16string clearButtonDescription(Handler handler)
     }
     std::u16string description(spokenBoxName(boxWrittenBy(handler)));
     description += u" kutusunu bo\u015Falt\u0131r";
+    return description;
+}
+
+// Between what a "C" does and its box's value where a form tells both in one description: a
+// comma, which a screen reader reads as a short pause, not as a sentence of its own.
+inline constexpr std::u16string_view descriptionJoin = u", ";
+
+// The description of a button that writes an operand box, while the box holds `boxText`: a
+// keypad key tells the box as it is ("SAYI1 12"), a "C" what it does and then the box ("SAYI1
+// kutusunu boşaltır, SAYI1 boş"); empty for a button that writes no box.
+inline std::u16string writingButtonDescription(Handler handler, std::u16string_view boxText)
+{
+    const std::string_view box = boxWrittenBy(handler);
+    if (box.empty()) {
+        return {};
+    }
+    std::u16string description = clearButtonDescription(handler);
+    if (!description.empty()) {
+        description += descriptionJoin;
+    }
+    description += spokenBoxValue(box, boxText);
     return description;
 }
 
