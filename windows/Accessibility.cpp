@@ -272,6 +272,8 @@ LRESULT answerGroupingObject(HWND container, WPARAM wParam, LPARAM lParam,
     if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) {
         return 0;
     }
+    // The form describes its controls before the screen reader goes on to read them.
+    screenReaderPresent(container);
     const AccessibilityLibrary &system = library();
     if (!system.usable()) {
         return 0;
@@ -291,6 +293,20 @@ LRESULT answerGroupingObject(HWND container, WPARAM wParam, LPARAM lParam,
     const LRESULT result = system.resultFromObject(accessibleIid, wParam, answer);
     answer->Release();
     return result;
+}
+
+void screenReaderPresent(HWND window) noexcept
+{
+    library();
+    if (const HWND form = GetAncestor(window, GA_ROOT)) {
+        SendMessageW(form, screenReaderMessage, 0, 0);
+    }
+}
+
+bool systemScreenReaderRuns() noexcept
+{
+    BOOL runs = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &runs, 0) && runs;
 }
 
 bool describeControl(HWND control, std::u16string_view description) noexcept

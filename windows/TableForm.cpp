@@ -13,6 +13,7 @@
 #include "WindowsError.h"
 #include "WindowsText.h"
 
+#include "form/ClearButtonDescription.h"
 #include "form/SpokenBoxValue.h"
 
 #include <algorithm>
@@ -93,6 +94,10 @@ TTableForm::TTableForm(ApplicationServices &application) : application_(applicat
     }
     createControls(screen.get());
     clipRadiosAtTheirFrame();
+    // A screen reader that runs already may read the window as soon as it shows.
+    if (systemScreenReaderRuns()) {
+        screenReaderPresent(handle_);
+    }
 }
 
 TTableForm::~TTableForm()
@@ -225,8 +230,20 @@ LRESULT TTableForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         onSysColorChange();
         return 0;
     case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETSCREENREADER && systemScreenReaderRuns()) {
+            screenReaderPresent(handle_);
+        }
         onSettingChange(wParam);
         return DefWindowProcW(handle_, message, wParam, lParam);
+    case WM_GETOBJECT:
+        // The window's own object is the system's; asking for it tells of a screen reader.
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+            screenReaderPresent(handle_);
+        }
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    case screenReaderMessage:
+        onScreenReader();
+        return 0;
     case WM_ERASEBKGND:
         return onEraseBackground(reinterpret_cast<HDC>(wParam));
     case WM_NCPAINT:
@@ -300,16 +317,38 @@ LRESULT TTableForm::onCommand(WPARAM wParam, LPARAM lParam)
 
 void TTableForm::describeButtonsOf(std::string_view box) noexcept
 {
-    // Each keypad key and "C" button describes its box as it is: "SAYI1 12", "SAYI1 boş".
+    if (!screenReaderKnown_) {
+        return;
+    }
     try {
-        const std::u16string spoken = form::spokenBoxValue(box, windowText(control(box)));
         for (std::size_t row = 0; row < form::controls.size(); ++row) {
             if (form::boxWrittenBy(form::controls[row].onClick) == box) {
-                describeControl(handles_[row], spoken);
+                describeControl(handles_[row], descriptionOf(row));
             }
         }
     } catch (...) {
         // A description is a help for a screen reader; without memory for it the form goes on.
+    }
+}
+
+std::u16string TTableForm::descriptionOf(std::size_t row) const
+{
+    // A keypad key tells its box as it is ("SAYI1 12"), a "C" also which box it empties.
+    const form::Handler handler = form::controls[row].onClick;
+    return form::writingButtonDescription(handler,
+                                          windowText(control(form::boxWrittenBy(handler))));
+}
+
+void TTableForm::onScreenReader() noexcept
+{
+    // Asked again with every object a screen reader asks for; once is enough, the boxes'
+    // changes keep the descriptions up to date.
+    if (screenReaderKnown_) {
+        return;
+    }
+    screenReaderKnown_ = true;
+    for (const form::LabelFor &pair : form::editLabels) {
+        describeButtonsOf(pair.edit);
     }
 }
 

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <string_view>
 
 // Each control's ID is this plus its place in form::controls, so that a notification names its
@@ -61,8 +62,14 @@ private:
     void onDestroy() noexcept;
     // The row of form::controls of one of our controls, or -1.
     int rowOf(HWND window) const noexcept;
-    // The description of the buttons that write an operand box, from its text.
+    // The buttons that write an operand box described by its text, once a screen reader is
+    // there.
     void describeButtonsOf(std::string_view box) noexcept;
+    // What the button of that row, which writes an operand box, is described by now.
+    std::u16string descriptionOf(std::size_t row) const;
+    // A screen reader is there: every button that writes a box is described at once, a "C" by
+    // the box it empties before that box has ever changed.
+    void onScreenReader() noexcept;
 
     // The focus and the keys that move it (TableFormFocus.cpp).
     void onActivate(WPARAM wParam);
@@ -116,6 +123,7 @@ private:
     std::map<int, UniqueFont> fonts_;
     std::array<int, form::controls.size()> fontPixels_{};
     HWND lastFocus_ = nullptr;
+    bool screenReaderKnown_ = false;
     // The box fitted before its change, and the length of the text it was fitted for.
     struct Prefitted {
         HWND edit = nullptr;
