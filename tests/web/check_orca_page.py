@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 import orca_speech  # noqa: E402
-from pagedriver import FORM, PageServer  # noqa: E402
+from pagedriver import FORM, RIGHT, TITLE, PageServer  # noqa: E402
 
 WINDOW_SECONDS = 30.0  # the longest wait for the browser's window
 # A step is over once Orca has been quiet this long; a shorter wait than the Qt program's, since
@@ -142,24 +142,22 @@ def steps(browser):
     c2 = ["SAYI2 kutusunu bo\u015falt\u0131r push button."]
     check = ["DO\u011eRU MU? push button."]
 
-    def dialog_opened(said):
-        """the focus on OK last, and nothing stale"""
-        # Firefox's Orca says the OK button alone, and Chromium's the caption and message three
-        # times over.
-        return bool(said) and said[-1] == "OK push button." and said_nothing_stale(said)
+    # A dialog holds the focus as it opens, and Orca reads it: its caption and message, once.
+    def dialog(message):
+        return ["%s %s" % (TITLE, message)]
 
-    # Firefox's Orca says the focus back on DOĞRU MU?; Chromium's says nothing as the page comes
-    # back into its tree, and nothing stale.
-    def closed_in_chromium(said):
-        """nothing, and so nothing stale"""
-        return said == []
-
-    closed = check if firefox else closed_in_chromium
-    # Firefox's Orca leaves focus mode as a dialog goes, Chromium's keeps it.
-    focus_mode_again = ["Focus mode" if firefox else "Browse mode", "Focus mode is sticky."]
     # Chromium's Orca tells the main landmark's edge, once the page is back in its tree.
     left_main = [] if firefox else ["leaving main content."]
     entered_main = [] if firefox else ["main content"]
+    closed = entered_main + check
+
+    # Where the focus has been on OK, the button of a dialog now gone, Chromium's Orca says
+    # nothing of the focus back on DOĞRU MU?; Firefox's says it.
+    def closed_from_ok_in_chromium(said):
+        """nothing stale"""
+        return said_nothing_stale(said)
+
+    closed_from_ok = check if firefox else closed_from_ok_in_chromium
     return [
         # The browser's window and the page's loading, which Orca tells in its own time: until it
         # has named the window and been quiet a while, the page is not yet its.
@@ -205,9 +203,10 @@ def steps(browser):
         ("shift+tab to Yanl\u0131\u015f", ["shift+Tab"], box("Yanl\u0131\u015f")),
         ("shift+tab to Do\u011fru", ["shift+Tab"], box("Do\u011fru")),
         ("shift+tab to DO\u011eRU MU?", ["shift+Tab"], check),
-        ("space on DO\u011eRU MU?: 12 + 3 answered 15", ["space"], dialog_opened),
+        ("space on DO\u011eRU MU?: 12 + 3 answered 15", ["space"], dialog("CEVABINIZ:15" + RIGHT)),
         ("enter closes the verdict", ["Return"], closed),
-        ("orca+a twice again", STICKY_FOCUS_MODE, focus_mode_again),
+        # Focus mode is still sticky: the first press leaves it, the second makes it so again.
+        ("orca+a twice again", STICKY_FOCUS_MODE, ["Browse mode", "Focus mode is sticky."]),
         ("tab to Do\u011fru holding 1", ["Tab"], box("Do\u011fru", "1")),
         ("tab to Yanl\u0131\u015f holding 0", ["Tab"], box("Yanl\u0131\u015f", "0")),
         ("tab to CEVABIN holding 15", ["Tab"], box("CEVABIN", "15")),
@@ -231,8 +230,9 @@ def steps(browser):
         ("tab to the emptied SAYI2", ["Tab"], box("SAYI2")),
         ("tab to DO\u011eRU CEVAP holding 15", ["Tab"], box("DO\u011eRU CEVAP", "15")),
         ("tab to DO\u011eRU MU?", ["Tab"], check),
-        ("space on DO\u011eRU MU?: 0 / 0", ["space"], dialog_opened),
-        ("enter closes the error box", ["Return"], closed),
+        ("space on DO\u011eRU MU?: 0 / 0", ["space"], dialog("Division by zero.")),
+        ("tab to OK", ["Tab"], ["OK push button."]),
+        ("enter on OK closes the error box", ["Return"], closed_from_ok),
     ]
 
 

@@ -143,16 +143,17 @@ class Page:
             self.keys(Keys.DELETE)
 
     def open_dialog(self):
-        """The open dialog's id, caption and message, or None."""
+        """The open dialog's id, caption and message, or None; focused: the dialog holds the
+        focus, as it does from its opening until Tab takes it to OK."""
         return self.script(
             "var d = document.querySelector('dialog[open]');"
             "if (!d) return null;"
             "return {id: d.id,"
             " caption: document.getElementById(d.getAttribute('aria-labelledby')).textContent,"
-            " text: document.getElementById(d.getAttribute('aria-describedby')).textContent,"
+            " text: d.querySelector('.text').textContent,"
             " modal: d.matches(':modal'),"
             " buttons: Array.from(d.querySelectorAll('button')).map(b => b.textContent),"
-            " focused: document.activeElement === d.querySelector('button'),"
+            " focused: document.activeElement === d,"
             " icon: d.querySelector('svg') !== null};")
 
     def wait_for_dialog(self, timeout=5):

@@ -234,7 +234,8 @@ class Page {
     }
   }
 
-  // The open dialog's id, caption and message, or null.
+  // The open dialog's id, caption and message, or null; focused: the dialog holds the focus, as
+  // it does from its opening until Tab takes it to OK.
   openDialog() {
     return this.script(() => {
       const d = document.querySelector('dialog[open]');
@@ -244,10 +245,10 @@ class Page {
       return {
         id: d.id,
         caption: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
-        text: document.getElementById(d.getAttribute('aria-describedby')).textContent,
+        text: d.querySelector('.text').textContent,
         modal: d.matches(':modal'),
         buttons: Array.from(d.querySelectorAll('button')).map((b) => b.textContent),
-        focused: document.activeElement === d.querySelector('button'),
+        focused: document.activeElement === d,
         icon: d.querySelector('svg') !== null,
       };
     });

@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Torvi maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The verdict dialog and the error box: modal, named by their caption and described by their
-message, one OK that Enter and Esc both close, the counts written only once the verdict is
-closed, the focus back on the clicked button, nothing else on the page taking input meanwhile,
-and a message that quotes what the pupil typed as text, never as markup."""
+"""The verdict dialog and the error box: modal, named by their caption, holding the focus with
+their message as their text, one OK, their default button, that Enter, Space and Esc close, the
+counts written only once the verdict is closed, the focus back on the clicked button, nothing
+else on the page taking input meanwhile, and a message that quotes what the pupil typed as text,
+never as markup."""
 
 import unittest
 
@@ -13,7 +14,7 @@ from selenium.webdriver.common.keys import Keys
 
 from pagedriver import RIGHT, TITLE, WRONG, PageTest
 
-CLOSE_KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "Space on OK": Keys.SPACE}
+CLOSE_KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "Space": Keys.SPACE}
 
 
 class DialogsTest(PageTest):
@@ -30,9 +31,12 @@ class DialogsTest(PageTest):
         self.page.click("bDogruMu")
         return self.page.wait_for_dialog()
 
-    def test_both_dialogs_are_modal_alerts_named_and_described(self):
-        for opener, dialog_id, icon in ((self.open_verdict, "verdict", False),
-                                        (self.open_error_box, "errorBox", True)):
+    # A screen reader reads a focused dialog's name and text; a description would be said a
+    # second time.
+    def test_both_dialogs_are_modal_named_focused_and_read_as_their_text(self):
+        for opener, dialog_id, icon, message in (
+                (self.open_verdict, "verdict", False, "CEVABINIZ:4" + RIGHT),
+                (self.open_error_box, "errorBox", True, "Division by zero.")):
             with self.subTest(dialog=dialog_id):
                 self.page.open(self.server.url)
                 dialog = opener()
@@ -44,13 +48,42 @@ class DialogsTest(PageTest):
                 self.assertEqual(dialog["icon"], icon)
                 node = self.driver.execute_cdp_cmd("Accessibility.queryAXTree", {
                     "backendNodeId": self.backend_node_id("#" + dialog_id)})["nodes"][0]
-                self.assertEqual(node["role"]["value"], "alertdialog")
+                self.assertEqual(node["role"]["value"], "dialog")
                 self.assertEqual(node["name"]["value"], TITLE)
-                described = [p for p in node.get("properties", [])
-                             if p["name"] == "describedby"]
-                self.assertTrue(described, node)
+                self.assertNotIn("description", node)
+                self.assertFalse([p for p in node.get("properties", [])
+                                  if p["name"] == "describedby"], node)
+                self.assertEqual(self.accessible_texts("#%s .text" % dialog_id), {message})
+                ok_look = self.look("#%s button" % dialog_id)
                 self.page.keys(Keys.ENTER)
                 self.page.wait_for_no_dialog()
+                # OK is drawn as the focused button that its keys press: as DOĞRU MU? is now.
+                self.assertEqual(self.page.focused_name(), "bDogruMu")
+                self.assertEqual(ok_look, self.look("#bDogruMu"))
+                self.assertNotEqual(ok_look[0], "none")
+
+    def test_tab_takes_the_focus_to_ok_and_space_there_closes(self):
+        self.open_verdict()
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.script("return document.activeElement.textContent;"), "OK")
+        self.assertFalse(self.page.open_dialog()["focused"])
+        self.page.keys(Keys.SPACE)
+        self.page.wait_for_no_dialog()
+        self.assertEqual(self.page.focused_name(), "bDogruMu")
+        self.assertEqual(self.page.text("eDogru"), "1")
+
+    def accessible_texts(self, selector):
+        """The texts of the element's nodes in Chromium's accessibility tree: its static text
+        and the boxes that it is laid out in."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.queryAXTree", {
+            "backendNodeId": self.backend_node_id(selector)})["nodes"]
+        return {n["name"]["value"] for n in nodes if n.get("name", {}).get("value")}
+
+    def look(self, selector):
+        """The outline and bevel that show the focus on a button."""
+        return self.page.script("var s = getComputedStyle(document.querySelector(arguments[0]));"
+                                "return [s.outlineStyle, s.outlineWidth, s.outlineOffset,"
+                                " s.boxShadow];", selector)
 
     def backend_node_id(self, selector):
         document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})

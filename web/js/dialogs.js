@@ -4,6 +4,12 @@
 // The page's side of the dialogs (web/Dialogs.h), a library that emscripten links in: the
 // verdict and the error box are the page's modal <dialog>s, each with a caption, a message and
 // one OK button; the program hears of a closing through torviDialogClosed.
+//
+// A dialog takes the focus itself as it opens, and its OK is the default button, drawn so and
+// pressed by Enter and Space; Tab reaches it. A screen reader reads a dialog that takes the
+// focus, its caption and message, once. Had the focus gone to OK, the reader would have met the
+// page behind already gone from the browser's tree and said the button alone, or nothing; had it
+// gone to OK a moment after the dialog, the reader, still busy, would have skipped the dialog.
 
 mergeInto(LibraryManager.library, {
     $torviDialogs__deps: ["$torvi"],
@@ -42,22 +48,29 @@ mergeInto(LibraryManager.library, {
         // spaces, changes direction at every character or is one long word of joined letters,
         // and a page-long message costs it seconds at once, far more than piece by piece. The
         // pieces' texts are the message's, in order. The message element itself still holds
-        // the whole message, which the dialog's description is made of, so that a screen reader
-        // has all of it at once, and is not laid out. Sets the message element's text; one with
-        // the ends of its pieces is shown by them in a block after the element, made for it, and
-        // the element is not shown.
+        // the whole message, which the dialog's description is made of then, so that a screen
+        // reader has all of it at once, and is not laid out; the pieces are for the eye only. A
+        // shorter message is read as the dialog's text, and is no description: a reader would
+        // say it twice. Sets the message element's text; one with the ends of its pieces is shown
+        // by them in a block after the element, made for it, and the element is not shown.
         setMessage: function(element, text, ends) {
             element.textContent = text;
             var shown = element.nextElementSibling;
             if (shown !== null && shown.classList.contains("pieces")) {
                 shown.remove();
             }
-            element.classList.toggle("shownInPieces", ends.length > 0);
-            if (ends.length === 0) {
+            var pieced = ends.length > 0;
+            element.classList.toggle("shownInPieces", pieced);
+            var dialog = element.closest("dialog");
+            if (pieced) {
+                dialog.setAttribute("aria-describedby", element.id);
+            } else {
+                dialog.removeAttribute("aria-describedby");
                 return;
             }
             shown = document.createElement("div");
             shown.className = "pieces";
+            shown.setAttribute("aria-hidden", "true");
             for (var i = 0, start = 0; i < ends.length; start = ends[i++]) {
                 var piece = document.createElement("span");
                 piece.className = "piece";
@@ -79,7 +92,7 @@ mergeInto(LibraryManager.library, {
         parts: function(dialog) {
             return {
                 caption: document.getElementById(dialog.getAttribute("aria-labelledby")),
-                text: document.getElementById(dialog.getAttribute("aria-describedby")),
+                text: dialog.querySelector(".text"),
             };
         },
     },
@@ -91,6 +104,9 @@ mergeInto(LibraryManager.library, {
         var dialogs = document.querySelectorAll("dialog");
         for (var i = 0; i < dialogs.length; i++) {
             (function(dialog) {
+                // Space on the dialog presses its default button, as on the button itself: on
+                // its release, so that the release does not meet the form's button after it.
+                var spacePressed = false;
                 // Finished at once when closed, so that a key that follows already meets the
                 // form as the closing left it.
                 var finish = function() {
@@ -98,6 +114,7 @@ mergeInto(LibraryManager.library, {
                         return;
                     }
                     dialog.torviOpen = false;
+                    spacePressed = false;
                     if (dialog.open) {
                         dialog.close();
                     }
@@ -108,7 +125,21 @@ mergeInto(LibraryManager.library, {
                     }
                     _torviDialogClosed();
                 };
-                dialog.querySelector("button").addEventListener("click", finish);
+                var ok = dialog.querySelector("button");
+                ok.addEventListener("click", finish);
+                dialog.addEventListener("keydown", function(event) {
+                    if (event.target === dialog && event.key === " ") {
+                        event.preventDefault();
+                        spacePressed = true;
+                    }
+                });
+                dialog.addEventListener("keyup", function(event) {
+                    if (event.target === dialog && event.key === " " && spacePressed) {
+                        event.preventDefault();
+                        spacePressed = false;
+                        ok.click();
+                    }
+                });
                 dialog.addEventListener("cancel", function(event) {
                     event.preventDefault();
                     finish();
@@ -148,7 +179,8 @@ mergeInto(LibraryManager.library, {
             torviDialogs.wrapsOnScreen(dialog, parts.text)) {
             dialog.classList.remove("unbroken");
         }
-        dialog.querySelector("button").focus();
+        // The dialog's autofocus has done this; a browser without it would have focused OK.
+        dialog.focus();
         if (pieced) {
             torviDialogs.reserveForPieces(parts.text.nextElementSibling);
         }
