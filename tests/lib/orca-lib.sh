@@ -3,9 +3,10 @@
 # shellcheck shell=bash
 # Sourced, not run, after xvfb-lib.sh: Orca, the screen reader, with a speech server of its own
 # whose dummy module synthesises nothing, so that what Orca says is what its debug log says it
-# handed over. The caller has its work folder, environment, X server and accessibility bus
-# (start_workdir, own_environment, start_xvfb, start_accessibility_bus) and ends what this
-# starts with stop_orca.
+# handed over. start_orca_session makes the whole session (work folder, environment, X server,
+# accessibility bus, Orca) and ends it as the caller exits; a caller that makes its own has its
+# work folder, environment, X server and accessibility bus (start_workdir, own_environment,
+# start_xvfb, start_accessibility_bus) and ends what start_orca starts with stop_orca.
 
 orcaAtspiLauncher=/usr/libexec/at-spi-bus-launcher
 orcaAtspiRegistry=/usr/libexec/at-spi2-registryd
@@ -84,10 +85,47 @@ PY
     exit 1
 }
 
-# stop_orca: ends Orca and its speech server, by their pids.
+# stop_orca: ends Orca and its speech server, by their pids, and waits until they have: the
+# next Orca test, seeing this Orca still ending, would take it for the user's and skip.
 stop_orca() {
     local pid
     for pid in ${orcaPid:-} ${speechPid:-}; do
         kill "$pid" 2>/dev/null || true
     done
+    for pid in ${orcaPid:-} ${speechPid:-}; do
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# start_orca_session: a work folder ($workdir), an environment of its own in it, an X server, an
+# accessibility bus and Orca, all ended as the caller exits. Everything Orca, the speech server
+# and the program under test read or write stays in the work folder, and what Orca says comes in
+# English, whatever the caller's settings; settings that Orca would keep through dconf stay in
+# memory. Orca comes before the program: a browser started after it exposes its tree.
+start_orca_session() {
+    start_workdir
+    own_environment "$workdir"
+    unset LANG
+    export GSETTINGS_BACKEND=memory
+    trap stop_orca_session EXIT
+    start_xvfb 200 260 "$workdir/xvfb.log" || {
+        echo "FAIL: no X server could be started"
+        exit 1
+    }
+    start_accessibility_bus || {
+        echo "FAIL: no session bus could be started"
+        exit 1
+    }
+    start_orca
+}
+
+stop_orca_session() {
+    stop_orca
+    stop_accessibility_bus
+    cleanup_workdir
 }

@@ -28,31 +28,7 @@ source "$here/../lib/xvfb-lib.sh"
 # shellcheck source=tests/lib/orca-lib.sh
 source "$here/../lib/orca-lib.sh"
 orca_check_tools "$browserProgram"
-start_workdir
-
-# Everything Orca, the speech server and the browser read or write stays in the work folder, and
-# what Orca says comes in English, whatever the caller's settings; settings that Orca would keep
-# through dconf stay in memory.
-own_environment "$workdir"
-unset LANG
-export GSETTINGS_BACKEND=memory
-
-stop_all() {
-    stop_orca
-    stop_accessibility_bus
-    cleanup_workdir
-}
-trap stop_all EXIT
-start_xvfb 200 260 "$workdir/xvfb.log" || {
-    echo "FAIL: no X server could be started"
-    exit 1
-}
-start_accessibility_bus || {
-    echo "FAIL: no session bus could be started"
-    exit 1
-}
-# Before the browser: a browser started after Orca exposes its tree.
-start_orca
+start_orca_session
 
 status=0
 /usr/bin/python3 "$here/check_orca_page.py" "$browser" "$browserProgram" "$workdir" $mode ||
