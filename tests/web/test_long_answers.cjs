@@ -216,6 +216,24 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
                         .join('  '));
       }
     }
+    // So is a step past the plain box's time and the limit, both boxes once more: where each takes
+    // seconds, one sample of either is as much the other processes' as the browser's, and the
+    // best of each is compared.
+    const units = new Map(kinds);
+    for (const [key, times] of plain) {
+      const [name, length] = [key.slice(0, key.lastIndexOf('/')), Number(key.split('/').pop())];
+      if (STEPS.some((step) => figures.get(key)[step] > LIMIT + (times[step] ?? 0))) {
+        const answer = repeatedTo(units.get(name), length);
+        const [again] = await steps(answer);
+        figures.set(key, Object.fromEntries(
+            STEPS.map((step) => [step, Math.min(figures.get(key)[step], again[step])])));
+        const plainAgain = await plainBoxSteps(answer);
+        plain.set(key, Object.fromEntries(
+            Object.keys(times).map((step) => [step, Math.min(times[step], plainAgain[step])])));
+        console.log(`${name.padEnd(24)} ${String(length).padStart(6)} measured again: ` +
+                    `${shown(figures.get(key))}; the plain box: ${shown(plain.get(key))}`);
+      }
+    }
     for (const step of STEPS) {
       const at = (kind, length) => time(kind, length, step);
       for (const [name] of kinds) {

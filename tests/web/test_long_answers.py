@@ -218,6 +218,22 @@ class LongAnswersTest(PageTest):
                 print("\n%-24s measured again: %s" % (name, "  ".join(
                     "%s %.1f times" % (step, self.growth(figures, name, step))
                     for step in STEPS)), flush=True)
+        # So is a step past the plain box's time and the limit, both boxes once more: where each
+        # takes seconds, one sample of either is as much the other processes' as the browser's,
+        # and the best of each is compared.
+        units = dict(kinds)
+        for (name, length), times in plain.items():
+            if any(figures[name, length][step] > LIMIT + times.get(step, 0) for step in STEPS):
+                answer = repeated_to(units[name], length)
+                again, _ = self.steps(answer, False)
+                figures[name, length] = {k: min(figures[name, length][k], again[k])
+                                         for k in STEPS}
+                plain_again = self.plain_box_steps(answer)
+                plain[name, length] = {k: min(times[k], plain_again[k]) for k in times}
+                print("\n%-24s %6d measured again: %s" % (name, length, "  ".join(
+                    "%s %6.0f ms (plain %6.0f ms)" % (step, 1000 * figures[name, length][step],
+                                                      1000 * plain[name, length][step])
+                    for step in STEPS if step in plain[name, length])), flush=True)
         for step in STEPS:
             at = lambda kind, length: max(figures[kind, length][step], FLOOR)
             # A step over the limit at either length, where the plain box's own cost allows it,
