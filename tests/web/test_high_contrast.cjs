@@ -189,12 +189,13 @@ async function measure(page, theme, state, failures, places) {
   console.log(`${theme.name}, ${state}:\n  ${lines.join('\n  ')}`);
 }
 
-// The focused control's name and the rectangle round its focus ring: its outline, or its
-// caption's for a radio button.
+// The focused control's name and the rectangle round its focus ring: its outline, its caption's
+// for a radio button, its OK's for a dialog, which shows its focus there.
 function focusRing() {
   const focused = document.activeElement;
   const ringed = focused.matches('.radio input') ? focused.parentElement.querySelector('span')
-                                                 : focused;
+               : focused.matches('dialog') ? focused.querySelector('button')
+                                           : focused;
   const style = getComputedStyle(ringed);
   const out = style.outlineStyle === 'none'
                   ? 0 : parseFloat(style.outlineOffset) + parseFloat(style.outlineWidth);
@@ -234,6 +235,7 @@ async function measureTheme(page, url, theme, failures, places) {
   await page.click('bDogruMu');
   await page.waitForDialog();
   await measure(page, theme, 'the verdict', failures, places);
+  await measureFocus(page, theme, failures);
   await page.press('Enter');
   await page.waitForNoDialog();
   await page.waitUntil(async () => (await page.text('eDogru')) !== '', 5000, 'the counts');
