@@ -19,7 +19,8 @@
 //                                      ENDS 1 (it takes place) or 0 (it was cancelled)
 //   window_probe start EXE SHOW        starts EXE with the show request SHOW (a number), prints
 //                                      its first state, closes it and prints its exit code
-// The windows are waited for up to ten seconds; the exit code is 1 when one never comes.
+// The windows are waited for up to ten seconds, the main window for thirty; the exit code is 1
+// when one never comes.
 
 #include "form/MainFormTable.h"
 
@@ -103,10 +104,10 @@ std::vector<HWND> descendants(HWND parent)
     return windows;
 }
 
-// Polls for a window for up to ten seconds.
-HWND waitFor(const std::function<HWND()> &find)
+// Polls for a window for up to `longest`.
+HWND waitFor(const std::function<HWND()> &find, std::chrono::seconds longest = 10s)
 {
-    const auto end = std::chrono::steady_clock::now() + 10s;
+    const auto end = std::chrono::steady_clock::now() + longest;
     for (;;) {
         if (const HWND window = find()) {
             return window;
@@ -135,7 +136,8 @@ HWND findTopLevel(std::u16string_view caption, DWORD processId = 0)
 
 HWND mainWindow()
 {
-    return waitFor([] { return findTopLevel(form::formCaption); });
+    // A program's start under Wine on a loaded machine: once seen not to show in ten seconds.
+    return waitFor([] { return findTopLevel(form::formCaption); }, 30s);
 }
 
 // The verdict dialog: a window captioned with the title that holds a static text and a button.
