@@ -192,6 +192,12 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
       }
     }
     const baseline = kinds[0][0];
+    // Measures the kind at that length once more; the best of each step counts.
+    const measureAgain = async (key, answer) => {
+      const [again] = await steps(answer);
+      figures.set(key, Object.fromEntries(
+          STEPS.map((step) => [step, Math.min(figures.get(key)[step], again[step])])));
+    };
     const time = (kind, length, step) => Math.max(figures.get(`${kind}/${length}`)[step], FLOOR);
     const overAtEither = (kind, step) =>
         [SHORTER, LONGER].some((length) => time(kind, length, step) > LIMIT);
@@ -206,10 +212,7 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
       if (STEPS.some((step) => growth(name, step) > MOST_GROWTH ||
                                timesTheBaseline(name, step) > MOST_TIMES_THE_BASELINE)) {
         for (const length of [SHORTER, LONGER]) {
-          const key = `${name}/${length}`;
-          const [again] = await steps(repeatedTo(unit, length));
-          figures.set(key, Object.fromEntries(
-              STEPS.map((step) => [step, Math.min(figures.get(key)[step], again[step])])));
+          await measureAgain(`${name}/${length}`, repeatedTo(unit, length));
         }
         console.log(`${name.padEnd(24)} measured again: ` +
                     STEPS.map((step) => `${step} ${growth(name, step).toFixed(1)} times`)
@@ -219,14 +222,16 @@ describe(`long answers on the page in ${BROWSER}`, {timeout: 900000}, () => {
     // So is a step past the plain box's time and the limit, both boxes once more: where each takes
     // seconds, one sample of either is as much the other processes' as the browser's, and the
     // best of each is compared.
-    const units = new Map(kinds);
-    for (const [key, times] of plain) {
-      const [name, length] = [key.slice(0, key.lastIndexOf('/')), Number(key.split('/').pop())];
-      if (STEPS.some((step) => figures.get(key)[step] > LIMIT + (times[step] ?? 0))) {
-        const answer = repeatedTo(units.get(name), length);
-        const [again] = await steps(answer);
-        figures.set(key, Object.fromEntries(
-            STEPS.map((step) => [step, Math.min(figures.get(key)[step], again[step])])));
+    for (const [name, unit] of kinds) {
+      for (const length of [SHORTER, LONGER]) {
+        const key = `${name}/${length}`;
+        const times = plain.get(key);
+        if (times === undefined ||
+            STEPS.every((step) => figures.get(key)[step] <= LIMIT + (times[step] ?? 0))) {
+          continue;
+        }
+        const answer = repeatedTo(unit, length);
+        await measureAgain(key, answer);
         const plainAgain = await plainBoxSteps(answer);
         plain.set(key, Object.fromEntries(
             Object.keys(times).map((step) => [step, Math.min(times[step], plainAgain[step])])));

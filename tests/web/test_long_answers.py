@@ -131,6 +131,11 @@ class LongAnswersTest(PageTest):
                          "document.execCommand('delete');")
         return times, place
 
+    def measure_again(self, figures, name, length, answer):
+        """Measures the kind at that length once more; the best of each step counts."""
+        again, _ = self.steps(answer, False)
+        figures[name, length] = {k: min(figures[name, length][k], again[k]) for k in STEPS}
+
     @staticmethod
     def growth(figures, name, step):
         """How many times the step's time grows for ten times the text; 0 where it is over the
@@ -212,22 +217,21 @@ class LongAnswersTest(PageTest):
                    self.times_the_baseline(figures, name, baseline, step) > MOST_TIMES_THE_BASELINE
                    for step in STEPS):
                 for length in (SHORTER, LONGER):
-                    again, _ = self.steps(repeated_to(unit, length), False)
-                    figures[name, length] = {k: min(figures[name, length][k], again[k])
-                                             for k in STEPS}
+                    self.measure_again(figures, name, length, repeated_to(unit, length))
                 print("\n%-24s measured again: %s" % (name, "  ".join(
                     "%s %.1f times" % (step, self.growth(figures, name, step))
                     for step in STEPS)), flush=True)
         # So is a step past the plain box's time and the limit, both boxes once more: where each
         # takes seconds, one sample of either is as much the other processes' as the browser's,
         # and the best of each is compared.
-        units = dict(kinds)
-        for (name, length), times in plain.items():
-            if any(figures[name, length][step] > LIMIT + times.get(step, 0) for step in STEPS):
-                answer = repeated_to(units[name], length)
-                again, _ = self.steps(answer, False)
-                figures[name, length] = {k: min(figures[name, length][k], again[k])
-                                         for k in STEPS}
+        for name, unit in kinds:
+            for length in (SHORTER, LONGER):
+                times = plain.get((name, length))
+                if times is None or all(figures[name, length][step] <= LIMIT + times.get(step, 0)
+                                        for step in STEPS):
+                    continue
+                answer = repeated_to(unit, length)
+                self.measure_again(figures, name, length, answer)
                 plain_again = self.plain_box_steps(answer)
                 plain[name, length] = {k: min(times[k], plain_again[k]) for k in times}
                 print("\n%-24s %6d measured again: %s" % (name, length, "  ".join(
